@@ -1,0 +1,118 @@
+// velantrix-cli des-encrypt and des-decrypt, run as a separate process.
+
+#include "DesVectorFile.h"
+#include "cipher/DesCipher.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+RunResult RunCli(const std::vector<std::string>& args) {
+  const std::string dir = testing::TempDir();
+  const std::string outPath = dir + "cipher_cli_out.txt";
+  const std::string errPath = dir + "cipher_cli_err.txt";
+  std::string command = "'" VELANTRIX_CLI_PATH "'";
+  for (const std::string& arg : args) command += " '" + arg + "'";
+  command += " >'" + outPath + "' 2>'" + errPath + "' </dev/null";
+
+  RunResult result;
+  const int raw = std::system(command.c_str());
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.out = ReadFile(outPath);
+  result.err = ReadFile(errPath);
+  return result;
+}
+
+TEST(DesCommands, KnownAnswersHoldThroughTheCommandLine) {
+  std::vector<DesVector> vectors;
+  ASSERT_NO_THROW(vectors = LoadDesVectors(DES_VECTORS_PATH)) << "known answers needed at " << DES_VECTORS_PATH;
+  ASSERT_FALSE(vectors.empty());
+  for (const DesVector& v : vectors) {
+    SCOPED_TRACE(v.label);
+    const RunResult r = RunCli({v.decrypt ? "des-decrypt" : "des-encrypt", BytesToLowerHex(v.key.data(), v.key.size()),
+                                BytesToLowerHex(v.input.data(), v.input.size()), "--key-length",
+                                std::to_string(v.keyLength), "--length", std::to_string(v.length)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, BytesToLowerHex(v.output.data(), v.output.size()) + "\n");
+  }
+}
+
+TEST(DesCommands, DefaultsAreTheByteCountsAndDataIsZeroFilled) {
+  const std::vector<unsigned char> key = HexToBytes("31323334353637386162636465666768");
+  std::vector<unsigned char> data = HexToBytes("48656c6c6f");
+  data.resize(8, 0);
+  std::vector<unsigned char> expected(8);
+  CDesCipher cipher;
+  ASSERT_TRUE(cipher.Process(expected.data(), data.data(), 5, key.data(), 16, false));
+
+  const RunResult encrypted = RunCli({"des-encrypt", "31323334353637386162636465666768", "48656C6C6F"});
+  ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+  EXPECT_EQ(encrypted.out, BytesToLowerHex(expected.data(), 8) + "\n");
+
+  const RunResult decrypted =
+      RunCli({"des-decrypt", "31323334353637386162636465666768", encrypted.out.substr(0, 16)});
+  ASSERT_EQ(decrypted.status, 0) << decrypted.err;
+  EXPECT_EQ(decrypted.out, "48656c6c6f000000\n");
+
+  // A key length beyond the key bytes given reads zeros, not past the buffer.
+  const RunResult longer = RunCli({"des-encrypt", "313233", "48656c6c6f", "--key-length", "255"});
+  const RunResult exact = RunCli({"des-encrypt", "313233", "48656c6c6f"});
+  ASSERT_EQ(longer.status, 0) << longer.err;
+  EXPECT_EQ(longer.out, exact.out);
+}
+
+TEST(DesCommands, RejectedArgumentsExitTwoWithAMessage) {
+  const std::string key = "3132333435363738";
+  const std::vector<std::vector<std::string>> cases = {
+      {"des-encrypt"},
+      {"des-encrypt", key},
+      {"des-encrypt", key, "00", "extra"},
+      {"des-encrypt", key, ""},
+      {"des-encrypt", key, "00", "--length", "0"},
+      {"des-decrypt", key, "abc"},
+      {"des-decrypt", "31323", "00"},
+      {"des-encrypt", key, "0g"},
+      {"des-encrypt", "zz", "00"},
+      {"des-encrypt", key, "00", "--length", "-1"},
+      {"des-encrypt", key, "00", "--length", "eight"},
+      {"des-encrypt", key, "00", "--length", "8x"},
+      {"des-encrypt", key, "00", "--length", "99999999999999999999"},
+      {"des-encrypt", key, "00", "--key-length", "-3"},
+      {"des-encrypt", key, "00", "--key-length", ""},
+      {"des-encrypt", key, "00", "--length"},
+      {"des-encrypt", key, "00", "--mode", "ecb"},
+  };
+  for (const auto& args : cases) {
+    std::string shown;
+    for (const std::string& a : args) shown += " '" + a + "'";
+    SCOPED_TRACE(shown);
+    const RunResult r = RunCli(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("velantrix-cli: ", 0), 0U) << r.err;
+    EXPECT_NE(r.err.find("usage:"), std::string::npos);
+  }
+}
+
+}  // namespace
