@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -29,9 +31,10 @@ std::string ReadFile(const std::string& path) {
 }
 
 RunResult RunCli(const std::vector<std::string>& args) {
-  const std::string dir = testing::TempDir();
-  const std::string outPath = dir + "cipher_cli_out.txt";
-  const std::string errPath = dir + "cipher_cli_err.txt";
+  // Named per process: ctest may run the tests of this file side by side.
+  const std::string stem = testing::TempDir() + "cipher_cli_" + std::to_string(getpid());
+  const std::string outPath = stem + ".out";
+  const std::string errPath = stem + ".err";
   std::string command = "'" VELANTRIX_CLI_PATH "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
   command += " >'" + outPath + "' 2>'" + errPath + "' </dev/null";
@@ -41,6 +44,8 @@ RunResult RunCli(const std::vector<std::string>& args) {
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   result.out = ReadFile(outPath);
   result.err = ReadFile(errPath);
+  std::remove(outPath.c_str());
+  std::remove(errPath.c_str());
   return result;
 }
 
