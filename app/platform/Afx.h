@@ -1,0 +1,20 @@
+#pragma once
+// Everything a dialog class of the program uses.
+
+#include "platform/CDataExchange.h"
+#include "platform/CDialog.h"
+#include "platform/CFile.h"
+#include "platform/CFileException.h"
+#include "platform/CMenu.h"
+#include "platform/CPaintDC.h"
+#include "platform/CRect.h"
+#include "platform/CStatic.h"
+#include "platform/CString.h"
+#include "platform/CUserException.h"
+#include "platform/CWinApp.h"
+#include "platform/CWnd.h"
+#include "platform/DDX.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageMap.h"
+#include "platform/Resources.h"
+#include "platform/WinTypes.h"
