@@ -1,0 +1,64 @@
+#include "engine/DriveC.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::string(value) : std::string();
+}
+
+std::string HomeDirectory() {
+  std::string home = EnvironmentValue("HOME");
+  if (!home.empty()) return home;
+  if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) {
+    return entry->pw_dir;
+  }
+  return ".";
+}
+
+std::string RootDirectory() {
+  std::string root = EnvironmentValue("VELANTRIX_DRIVE_C");
+  if (!root.empty()) return root;
+  std::string dataHome = EnvironmentValue("XDG_DATA_HOME");
+  if (dataHome.empty()) dataHome = HomeDirectory() + "/.local/share";
+  return dataHome + "/velantrix/drive_c";
+}
+
+// mkdir -p with owner-only mode for every directory it creates.
+void CreateDirectories(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+    const std::string prefix = path.substr(0, slash);
+    if (!prefix.empty() && mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return;
+    if (slash == std::string::npos) return;
+  }
+}
+
+}  // namespace
+
+std::string DriveCRoot() {
+  std::string root = RootDirectory();
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  CreateDirectories(root);
+  return root;
+}
+
+std::string DriveCPath(std::string_view fixedName) {
+  if (fixedName.size() >= 2 && (fixedName[0] == 'C' || fixedName[0] == 'c') &&
+      fixedName[1] == ':') {
+    fixedName.remove_prefix(2);
+  }
+  while (!fixedName.empty() && (fixedName.front() == '\\' || fixedName.front() == '/')) {
+    fixedName.remove_prefix(1);
+  }
+  std::string relative(fixedName);
+  for (char& c : relative) {
+    if (c == '\\') c = '/';
+  }
+  return DriveCRoot() + "/" + relative;
+}

@@ -1,0 +1,146 @@
+#include "engine/FileEncryption.h"
+
+#include "engine/CurveArithmetic.h"
+#include "engine/DriveC.h"
+#include "engine/IntCodecs.h"
+#include "engine/KeyGeneration.h"
+#include "engine/OwnerOnlyFile.h"
+
+#include <array>
+#include <cstdio>
+#include <new>
+
+namespace {
+
+constexpr std::size_t kHalfBytes = 20;
+constexpr std::size_t kGroupBytes = 2 * kHalfBytes;
+
+// The working integers of one call, released when it returns.
+class Integers {
+ public:
+  Integers() {
+    if (mp_init_multi(&r, &c1x, &c1y, &sx, &sy, &m1, &m2, &c2x, &c2y, nullptr) != MP_OKAY) {
+      throw std::bad_alloc();
+    }
+  }
+  ~Integers() { mp_clear_multi(&r, &c1x, &c1y, &sx, &sy, &m1, &m2, &c2x, &c2y, nullptr); }
+  Integers(const Integers&) = delete;
+  Integers& operator=(const Integers&) = delete;
+  mp_int r, c1x, c1y, sx, sy, m1, m2, c2x, c2y;
+};
+
+class FileCloser {
+ public:
+  explicit FileCloser(FILE* file) : m_file(file) {}
+  ~FileCloser() {
+    if (m_file != nullptr) std::fclose(m_file);
+  }
+  FileCloser(const FileCloser&) = delete;
+  FileCloser& operator=(const FileCloser&) = delete;
+  // Closes now; false when a write failed or the close did.
+  bool Close() {
+    const bool ok = std::ferror(m_file) == 0;
+    const bool closed = std::fclose(m_file) == 0;
+    m_file = nullptr;
+    return ok && closed;
+  }
+
+ private:
+  FILE* m_file;
+};
+
+// A piece of the message with the marker after it.
+void PieceToInt(mp_int* target, const unsigned char* piece, std::size_t length) {
+  std::array<unsigned char, kHalfBytes + 1> buffer{};
+  for (std::size_t i = 0; i < length; ++i) buffer[i] = piece[i];
+  buffer[length] = RecordMarker;
+  BytesToInt(target, buffer.data(), static_cast<int>(length + 1));
+}
+
+void WriteIntBytes(const mp_int* v, FILE* out) {
+  std::array<unsigned char, RecordBufferSize> buffer{};
+  const int count = IntToBytes(v, buffer.data(), RecordBufferSize);
+  std::fwrite(buffer.data(), 1, static_cast<std::size_t>(count), out);
+}
+
+FileOutcome Failure(FileStatus status, const std::string& path) { return {status, path}; }
+
+}  // namespace
+
+FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx,
+                             const mp_int* Gy, const mp_int* a, const mp_int* p,
+                             const std::string& inPath, const std::string& outPath) {
+  Integers v;
+  RandomPrime(&v.r, 100);
+
+  FILE* in = std::fopen(inPath.c_str(), "rb");
+  if (in == nullptr) return Failure(FileStatus::InputNotOpened, inPath);
+  FileCloser inCloser(in);
+  FILE* out = OpenOwnerOnlyForWriting(outPath);
+  if (out == nullptr) return Failure(FileStatus::OutputNotCreated, outPath);
+  FileCloser outCloser(out);
+
+  // One r for the whole file, so C1 and the secret point S serve every group.
+  ScalarMultiply(&v.c1x, &v.c1y, Gx, Gy, &v.r, a, p);
+  ScalarMultiply(&v.sx, &v.sy, Kx, Ky, &v.r, a, p);
+
+  std::array<unsigned char, kGroupBytes> group{};
+  for (;;) {
+    const std::size_t length = std::fread(group.data(), 1, kGroupBytes, in);
+    if (length == 0) break;
+    const std::size_t first = length < kHalfBytes ? length : kHalfBytes;
+    PieceToInt(&v.m1, group.data(), first);
+    if (length > kHalfBytes) {
+      PieceToInt(&v.m2, group.data() + kHalfBytes, length - kHalfBytes);
+    } else {
+      mp_zero(&v.m2);
+    }
+    PointAddFinite(&v.m1, &v.m2, &v.sx, &v.sy, &v.c2x, &v.c2y, a, p);
+    for (const mp_int* record : {&v.c2x, &v.c2y, &v.c1x, &v.c1y}) WriteIntRecord(record, out);
+    if (length < kGroupBytes) break;
+  }
+  if (!outCloser.Close()) return Failure(FileStatus::OutputNotCreated, outPath);
+  return {FileStatus::Ok, {}};
+}
+
+FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p,
+                             const std::string& inPath, const std::string& outPath) {
+  FILE* in = std::fopen(inPath.c_str(), "rb");
+  if (in == nullptr) return Failure(FileStatus::InputNotOpened, inPath);
+  FileCloser inCloser(in);
+  FILE* out = OpenOwnerOnlyForWriting(outPath);
+  if (out == nullptr) return Failure(FileStatus::OutputNotCreated, outPath);
+  FileCloser outCloser(out);
+
+  Integers v;
+  while (std::feof(in) == 0) {
+    const int c2xLength = ReadIntRecordLength(in, &v.c2x);
+    ReadIntRecord(in, &v.c2y);
+    ReadIntRecord(in, &v.c1x);
+    ReadIntRecord(in, &v.c1y);
+    if (c2xLength == 0) break;
+    ScalarMultiply(&v.sx, &v.sy, &v.c1x, &v.c1y, k, a, p);
+    if (mp_neg(&v.sy, &v.sy) != MP_OKAY) break;
+    // A sum without a value (no inverse modulo p) leaves nothing to write.
+    mp_zero(&v.m1);
+    mp_zero(&v.m2);
+    PointAddFinite(&v.c2x, &v.c2y, &v.sx, &v.sy, &v.m1, &v.m2, a, p);
+    WriteIntBytes(&v.m1, out);
+    WriteIntBytes(&v.m2, out);
+  }
+  if (!outCloser.Close()) return Failure(FileStatus::OutputNotCreated, outPath);
+  return {FileStatus::Ok, {}};
+}
+
+FileOutcome EccEncryptFile(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy,
+                           const mp_int* a, const mp_int* p, std::string suffix) {
+  return EccEncryptFileAt(Kx, Ky, Gx, Gy, a, p, DriveCPath("C:\\des.dat"),
+                          DriveCPath("C:\\jiami" + suffix + "des.dat"));
+}
+
+FileOutcome EccDecryptFile(const mp_int* k, const mp_int* a, const mp_int* p,
+                           std::string suffix) {
+  const std::string name = suffix == "1" ? "jiami1des.dat" : "jiamides.dat";
+  return EccDecryptFileAt(k, a, p, DriveCPath("C:\\" + name),
+                          DriveCPath("C:\\jiemi" + suffix + name));
+}

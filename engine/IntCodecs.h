@@ -1,0 +1,49 @@
+#pragma once
+// Conversions of non-negative integers to and from byte strings (first byte
+// least significant), integer records (28-bit limbs as 4-byte big-endian
+// words, least significant first, closed by the marker byte 0xFF) and
+// display text.
+
+#include <cstdio>
+#include <string>
+
+#include <tommath.h>
+
+constexpr unsigned char RecordMarker = 0xFF;
+// Bytes of a record buffer: at most 174 words, the marker, and spare room.
+constexpr int RecordBufferSize = 700;
+constexpr int RecordMaxWords = 174;
+
+// The target becomes bytes[0] + bytes[1]*256 + ... + bytes[n-1]*256^(n-1).
+// Returns 0, or the library's error code with the target unchanged.
+int BytesToInt(mp_int* target, const unsigned char* bytes, int n);
+
+// Writes the L = 7*(d/2) + 3*(d%2) low bytes of v (d its 28-bit limb count),
+// at most capacity of them, and returns the position of the last 0xFF byte
+// among those written (0 when there is none, or only at position 0).
+int IntToBytes(const mp_int* v, unsigned char* out, int capacity = RecordBufferSize);
+
+// Appends v's record to the file. Returns 0, or EOF when the write failed.
+int WriteIntRecord(const mp_int* v, FILE* file);
+
+// Consumes one record: bytes up to a 0xFF at a multiple of 4, the end of the
+// file counting as 0xFF. Words past the first 174 are consumed and dropped.
+void ReadIntRecord(FILE* file, mp_int* target);
+
+// As ReadIntRecord; returns the number of kept bytes in front of the marker,
+// 0 for an empty record.
+int ReadIntRecordLength(FILE* file, mp_int* target);
+
+// The target becomes word(0) + word(1)*2^28 + ... from the m/4 big-endian
+// words of the record (words of 2^28 or more overlap the next). Returns 0, or
+// the library's error code with the target unchanged.
+int WordsToInt(mp_int* target, const unsigned char* record, int m);
+
+// n bytes from 2n hex characters; an unmapped character keeps its own code.
+void HexToBytes(const char* text, unsigned char* out, int n);
+
+// Two lowercase hex digits per byte.
+std::string BytesToHex(const unsigned char* bytes, int n);
+
+// The decimal digits of v cut to an even count: 321 shows "32", 7 shows "".
+std::string DisplayDigits(const mp_int* v);

@@ -1,0 +1,97 @@
+#include "engine/KeyGeneration.h"
+
+#include "engine/CurveArithmetic.h"
+
+#include <climits>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+namespace {
+
+std::function<std::time_t()>& StandardTestClock() {
+  static std::function<std::time_t()> clock;
+  return clock;
+}
+
+// The library's random source, carried over to RandomByteSource.
+mp_err LibraryRandomSource(void* out, size_t size) {
+  auto* bytes = static_cast<unsigned char*>(out);
+  while (size > 0) {
+    const int chunk = size > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(size);
+    RandomByteSource(bytes, chunk, nullptr);
+    bytes += chunk;
+    size -= static_cast<size_t>(chunk);
+  }
+  return MP_OKAY;
+}
+
+class Temporaries {
+ public:
+  Temporaries() {
+    if (mp_init_multi(&t, &s, &d, nullptr) != MP_OKAY) throw std::bad_alloc();
+  }
+  ~Temporaries() { mp_clear_multi(&t, &s, &d, nullptr); }
+  Temporaries(const Temporaries&) = delete;
+  Temporaries& operator=(const Temporaries&) = delete;
+  mp_int t, s, d;
+};
+
+// (4*a^3 + 27*b^2) mod p into d.
+bool Discriminant(Temporaries& w, const mp_int* a, const mp_int* b, const mp_int* p) {
+  return mp_expt_u32(a, 3u, &w.t) == MP_OKAY && mp_sqr(b, &w.s) == MP_OKAY &&
+         mp_mul_d(&w.t, 4u, &w.t) == MP_OKAY && mp_mul_d(&w.s, 27u, &w.s) == MP_OKAY &&
+         mp_add(&w.t, &w.s, &w.d) == MP_OKAY && mp_mod(&w.d, p, &w.d) == MP_OKAY;
+}
+
+}  // namespace
+
+int RandomByteSource(unsigned char* buffer, int length, void* /*context*/) {
+  for (int i = 0; i < length; ++i) buffer[i] = static_cast<unsigned char>(std::rand() & 0xFF);
+  return length;
+}
+
+int RandomPrime(mp_int* n, int bits) {
+  const int flags = (std::rand() & 1) != 0 ? 0 : MP_PRIME_2MSB_ON;
+  mp_rand_source(LibraryRandomSource);
+  const mp_err err = mp_prime_rand(n, PrimeTrials, bits, flags);
+  if (err != MP_OKAY) mp_zero(n);
+  return err;
+}
+
+void GenerateCurve(mp_int* Gx, mp_int* Gy, mp_int* b, const mp_int* a, const mp_int* p) {
+  Temporaries w;
+  // A modulus below 2 leaves every discriminant zero: one draw is all it gets.
+  const bool modulusUsable = mp_cmp_d(p, 1u) == MP_GT;
+  do {
+    RandomPrime(b, 40);
+  } while (modulusUsable && Discriminant(w, a, b, p) && mp_iszero(&w.d));
+
+  RandomPrime(Gx, 30);
+  if (mp_expt_u32(Gx, 3u, &w.t) != MP_OKAY || mp_mul(a, Gx, &w.s) != MP_OKAY ||
+      mp_add(&w.t, &w.s, &w.t) != MP_OKAY || mp_add(&w.t, b, &w.t) != MP_OKAY) {
+    return;
+  }
+  if (mp_isneg(&w.t)) {
+    mp_zero(Gy);
+    return;
+  }
+  if (mp_sqrt(&w.t, Gy) != MP_OKAY) mp_zero(Gy);
+}
+
+void RunStandardTest(EccKeySet* keys) {
+  const auto& clock = StandardTestClock();
+  const std::time_t now = clock ? clock() : std::time(nullptr);
+  std::srand(static_cast<unsigned>(now));
+
+  RandomPrime(&keys->p, 200);
+  RandomPrime(&keys->a, 30);
+  GenerateCurve(&keys->Gx, &keys->Gy, &keys->b, &keys->a, &keys->p);
+  RandomPrime(&keys->k, 160);
+  ScalarMultiply(&keys->Kx, &keys->Ky, &keys->Gx, &keys->Gy, &keys->k, &keys->a, &keys->p);
+  keys->SetHasValues(true);
+}
+
+void SetStandardTestClock(std::function<std::time_t()> clock) {
+  StandardTestClock() = std::move(clock);
+}
