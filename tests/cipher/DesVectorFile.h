@@ -2,6 +2,7 @@
 // Reads the known answers of the triple cipher from their JSON file: an object
 // whose "cases" array holds flat objects of strings, integers and booleans.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
