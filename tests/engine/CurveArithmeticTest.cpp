@@ -1,0 +1,174 @@
+#include "engine/CurveArithmetic.h"
+
+#include "MpValue.h"
+#include "ReferenceCurve.h"
+#include "TestKeySet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// y^2 = x^3 + 2x + 3 over GF(97).
+const MpValue kSmallP(97u);
+const MpValue kSmallA(2u);
+
+struct AddCase {
+  const char* name;
+  const char *x1, *y1, *x2, *y2;
+  std::uint32_t x3, y3;
+};
+
+const AddCase kAddCases[] = {
+    {"tangent", "3", "6", "3", "6", 80, 10},
+    {"tangent2", "17", "10", "17", "10", 32, 90},
+    {"chord", "3", "6", "17", "10", 85, 26},
+    {"chordSecondXSmaller", "17", "10", "3", "6", 85, 26},
+    {"chordNegatedY", "3", "6", "17", "-87", 85, 26},
+    {"tangentNegatedY", "3", "6", "3", "-91", 80, 10},
+};
+
+void PrintTo(const AddCase& c, std::ostream* out) { *out << c.name; }
+
+class PointAddTable : public ::testing::TestWithParam<AddCase> {};
+
+TEST_P(PointAddTable, GivesTheReducedSum) {
+  const AddCase& c = GetParam();
+  const MpValue x1(c.x1), y1(c.y1), x2(c.x2), y2(c.y2);
+  MpValue x3, y3;
+  EXPECT_EQ(PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), kSmallA.get(),
+                     false, kSmallP.get()),
+            1);
+  EXPECT_EQ(x3, MpValue(c.x3));
+  EXPECT_EQ(y3, MpValue(c.y3));
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallCurve, PointAddTable, ::testing::ValuesIn(kAddCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct UntouchedCase {
+  const char* name;
+  std::uint32_t p;
+  std::uint32_t x1, y1, x2, y2;
+};
+
+// Opposite points, a chord whose dx shares a factor with a composite modulus,
+// a tangent at y = 0, and a modulus without any inverses.
+const UntouchedCase kUntouchedCases[] = {
+    {"oppositePoints", 97, 3, 6, 3, 91},
+    {"chordWithoutInverse", 91, 1, 5, 8, 9},
+    {"tangentAtYZero", 97, 5, 0, 5, 0},
+    {"modulusOne", 1, 3, 6, 17, 10},
+    {"modulusZero", 0, 3, 6, 17, 10},
+};
+
+void PrintTo(const UntouchedCase& c, std::ostream* out) { *out << c.name; }
+
+class PointAddUntouched : public ::testing::TestWithParam<UntouchedCase> {};
+
+TEST_P(PointAddUntouched, LeavesTheResultAsItWas) {
+  const UntouchedCase& c = GetParam();
+  const MpValue p(c.p), x1(c.x1), y1(c.y1), x2(c.x2), y2(c.y2);
+  MpValue x3(11u), y3(22u);
+  EXPECT_FALSE(PointAddFinite(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(),
+                              kSmallA.get(), p.get()));
+  EXPECT_EQ(PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), kSmallA.get(),
+                     false, p.get()),
+            1);
+  EXPECT_EQ(x3, MpValue(11u));
+  EXPECT_EQ(y3, MpValue(22u));
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallCurve, PointAddUntouched, ::testing::ValuesIn(kUntouchedCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(PointAdd, SecondIsInfinityCopiesTheFirstPoint) {
+  const MpValue x1(3u), y1(6u), x2(17u), y2(10u);
+  MpValue x3, y3;
+  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), kSmallA.get(), true,
+           kSmallP.get());
+  EXPECT_EQ(x3, x1);
+  EXPECT_EQ(y3, y1);
+}
+
+TEST(PointAdd, ResultMayShareObjectsWithTheSecondPoint) {
+  const MpValue x1(3u), y1(6u);
+  MpValue x2(17u), y2(10u);
+  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x2.get(), y2.get(), kSmallA.get(), false,
+           kSmallP.get());
+  EXPECT_EQ(x2, MpValue(85u));
+  EXPECT_EQ(y2, MpValue(26u));
+}
+
+// ---------------------------------------------------------------------------
+// ScalarMultiply against textbook double-and-add on a standard-test curve
+
+class ScalarMultiplyTest : public ::testing::Test {
+ protected:
+  const EccKeySet& keys = FixedKeySet();
+  const MpValue a = Copy(&keys.a);
+  const MpValue p = Copy(&keys.p);
+  const ReferencePoint g{Copy(&keys.Gx), Copy(&keys.Gy), false};
+
+  ReferencePoint Multiply(const MpValue& k) const {
+    ReferencePoint result{MpValue(7u), MpValue(7u), false};
+    EXPECT_TRUE(ScalarMultiply(result.x.get(), result.y.get(), g.x.get(), g.y.get(), k.get(),
+                               a.get(), p.get()));
+    EXPECT_LT(result.x, p);
+    EXPECT_LT(result.y, p);
+    return result;
+  }
+
+  void ExpectMultiple(const MpValue& k, const MpValue& multiplier) const {
+    const ReferencePoint expected = ReferenceMultiply(g, multiplier, a, p);
+    ASSERT_FALSE(expected.infinity);
+    const ReferencePoint actual = Multiply(k);
+    EXPECT_EQ(actual.x, expected.x) << "k = " << k;
+    EXPECT_EQ(actual.y, expected.y) << "k = " << k;
+  }
+};
+
+TEST_F(ScalarMultiplyTest, FullLengthScalarIsExact) {
+  const MpValue k = Copy(&keys.k);
+  ASSERT_EQ(k.Bits(), 160);
+  ExpectMultiple(k, k);
+  const MpValue ones = MpValue::PowerOfTwo(160) + MpValue("-1");
+  ExpectMultiple(ones, ones);
+}
+
+TEST_F(ScalarMultiplyTest, ShorterScalarIsScaledToTheWindow) {
+  const MpValue three(3u);
+  ExpectMultiple(three, three.ShiftedLeft(158));
+  const MpValue r = Copy(&keys.k).ShiftedRight(60);  // 100 binary digits
+  ASSERT_EQ(r.Bits(), 100);
+  ExpectMultiple(r, r.ShiftedLeft(60));
+}
+
+TEST_F(ScalarMultiplyTest, ZeroAndOneBothGiveTheTopPowerOfTwo) {
+  const MpValue top = MpValue::PowerOfTwo(159);
+  ExpectMultiple(MpValue(0u), top);
+  ExpectMultiple(MpValue(1u), top);
+}
+
+TEST_F(ScalarMultiplyTest, LongerScalarReadsOnlyItsFirst160Digits) {
+  const MpValue k = Copy(&keys.k);
+  const MpValue k170 = k.ShiftedLeft(10) + MpValue(1023u);
+  ExpectMultiple(k170, k);
+  // Far beyond the 799 digits a text buffer of the scalar would hold.
+  const MpValue k2000 = k.ShiftedLeft(1840) + MpValue::PowerOfTwo(1839);
+  ASSERT_EQ(k2000.Bits(), 2000);
+  ExpectMultiple(k2000, k);
+}
+
+TEST_F(ScalarMultiplyTest, InputsAreNotModifiedAndOutputMayAliasThem) {
+  const MpValue k = Copy(&keys.k);
+  const ReferencePoint expected = Multiply(k);
+  MpValue x = g.x, y = g.y;
+  ScalarMultiply(x.get(), y.get(), x.get(), y.get(), k.get(), a.get(), p.get());
+  EXPECT_EQ(x, expected.x);
+  EXPECT_EQ(y, expected.y);
+  EXPECT_EQ(Copy(&keys.Gx), g.x);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "engine/DriveC.h"
+
+#include "TempDriveC.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+class EnvironmentGuard {
+ public:
+  explicit EnvironmentGuard(const char* name) : m_name(name) {
+    if (const char* value = std::getenv(name)) {
+      m_had = true;
+      m_value = value;
+    }
+  }
+  ~EnvironmentGuard() {
+    if (m_had) {
+      setenv(m_name, m_value.c_str(), 1);
+    } else {
+      unsetenv(m_name);
+    }
+  }
+  EnvironmentGuard(const EnvironmentGuard&) = delete;
+  EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+
+ private:
+  const char* m_name;
+  bool m_had = false;
+  std::string m_value;
+};
+
+class DriveCTest : public TempDriveC {};
+
+TEST_F(DriveCTest, FixedNamesMapIntoTheRoot) {
+  EXPECT_EQ(DriveCPath("C:\\des.dat"), PathOf("des.dat"));
+  EXPECT_EQ(DriveCPath("C:\\jiemi1jiami1des.dat"), PathOf("jiemi1jiami1des.dat"));
+  EXPECT_EQ(DriveCPath("des.dat"), PathOf("des.dat"));
+  EXPECT_EQ(DriveCRoot(), Root());
+}
+
+TEST_F(DriveCTest, RootIsCreatedOwnerOnly) {
+  const mode_t saved = umask(0);
+  const std::string root = DriveCRoot();
+  umask(saved);
+  EXPECT_EQ(root, Root());
+  EXPECT_EQ(Mode(Root()), 0700u);
+}
+
+TEST_F(DriveCTest, FallsBackToTheDataHome) {
+  EnvironmentGuard dataHome("XDG_DATA_HOME");
+  EnvironmentGuard home("HOME");
+  unsetenv("VELANTRIX_DRIVE_C");
+
+  setenv("XDG_DATA_HOME", (Scratch() + "/data").c_str(), 1);
+  EXPECT_EQ(DriveCPath("C:\\des.dat"), Scratch() + "/data/velantrix/drive_c/des.dat");
+  EXPECT_TRUE(Exists(Scratch() + "/data/velantrix/drive_c"));
+
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", (Scratch() + "/home").c_str(), 1);
+  EXPECT_EQ(DriveCRoot(), Scratch() + "/home/.local/share/velantrix/drive_c");
+  EXPECT_TRUE(Exists(Scratch() + "/home/.local/share/velantrix/drive_c"));
+}
+
+}  // namespace
