@@ -3,6 +3,7 @@
 #include "Commands.h"
 
 #include "cipher/DesCipher.h"
+#include "engine/IntCodecs.h"
 
 #include <algorithm>
 #include <charconv>
@@ -51,17 +52,6 @@ std::optional<std::string> ParseCount(const std::string& name, const std::string
   return std::nullopt;
 }
 
-std::string ToHex(const unsigned char* bytes, std::size_t count) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(2 * count);
-  for (std::size_t i = 0; i < count; ++i) {
-    hex += kDigits[bytes[i] >> 4];
-    hex += kDigits[bytes[i] & 0x0F];
-  }
-  return hex;
-}
-
 int RunDes(const std::string& command, const CliArgs& args, bool decrypt) {
   const auto fail = [&command](const std::string& message) {
     return UsageError(command + ": " + message);
@@ -106,7 +96,7 @@ int RunDes(const std::string& command, const CliArgs& args, bool decrypt) {
   if (!cipher.Process(out.data(), data.data(), static_cast<std::int32_t>(count), key.data(), keyCount,
                       decrypt))
     return fail("the cipher rejected the arguments");
-  std::printf("%s\n", ToHex(out.data(), out.size()).c_str());
+  std::printf("%s\n", BytesToHex(out.data(), static_cast<int>(out.size())).c_str());
   return 0;
 }
 
