@@ -1,8 +1,195 @@
-#include "Commands.h"
+// keygen, show, mul, add, encrypt-file and decrypt-file.
 
-int RunKeygen(const CliArgs&) { return 1; }
-int RunShow(const CliArgs&) { return 1; }
-int RunMul(const CliArgs&) { return 1; }
-int RunAdd(const CliArgs&) { return 1; }
-int RunEncryptFile(const CliArgs&) { return 1; }
-int RunDecryptFile(const CliArgs&) { return 1; }
+#include "Commands.h"
+#include "DecimalText.h"
+#include "KeySetFile.h"
+
+#include "engine/CurveArithmetic.h"
+#include "engine/EccKeySet.h"
+#include "engine/FileEncryption.h"
+#include "engine/IntCodecs.h"
+#include "engine/KeyGeneration.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Integers parsed from the command line, released on return.
+class Integers {
+ public:
+  explicit Integers(std::size_t count) : m_values(count) {
+    for (mp_int& v : m_values) {
+      if (mp_init(&v) != MP_OKAY) throw std::bad_alloc();
+    }
+  }
+  ~Integers() {
+    for (mp_int& v : m_values) mp_clear(&v);
+  }
+  Integers(const Integers&) = delete;
+  Integers& operator=(const Integers&) = delete;
+  mp_int* operator[](std::size_t i) { return &m_values[i]; }
+
+ private:
+  std::vector<mp_int> m_values;
+};
+
+// Parses args[i] as the integer called names[i]; a usage error otherwise.
+std::optional<int> ParseIntegers(const CliArgs& args, const std::vector<const char*>& names,
+                                 Integers& values) {
+  if (args.size() != names.size()) {
+    return UsageError("expected " + std::to_string(names.size()) + " integers, got " +
+                      std::to_string(args.size()));
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!ParseDecimal(args[i], values[i])) {
+      return UsageError(std::string(names[i]) + " is not a non-negative decimal integer: '" +
+                        args[i] + "'");
+    }
+  }
+  if (mp_cmp_d(values[0], 2u) == MP_LT) return UsageError("P must be greater than 1");
+  return std::nullopt;
+}
+
+// Coordinates are field elements: below P.
+std::optional<int> CheckBelowP(const std::vector<const char*>& names, Integers& values,
+                               std::size_t first, std::size_t last) {
+  for (std::size_t i = first; i <= last; ++i) {
+    if (mp_cmp(values[i], values[0]) != MP_LT) {
+      return UsageError(std::string(names[i]) + " must be below P");
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<unsigned> ParseSeed(const std::string& text) {
+  mp_int value;
+  if (mp_init(&value) != MP_OKAY) return std::nullopt;
+  std::optional<unsigned> seed;
+  if (ParseDecimal(text, &value) && mp_count_bits(&value) <= 32) {
+    seed = static_cast<unsigned>(mp_get_mag_u32(&value));
+  }
+  mp_clear(&value);
+  return seed;
+}
+
+struct FileArgs {
+  std::vector<std::string> positional;
+  std::optional<unsigned> seed;
+};
+
+// Positional arguments, and --seed N where allowed.
+std::optional<int> SplitFileArgs(const CliArgs& args, bool seedAllowed, FileArgs* out) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (seedAllowed && args[i] == "--seed") {
+      if (i + 1 == args.size()) return UsageError("--seed needs a value");
+      out->seed = ParseSeed(args[++i]);
+      if (!out->seed) return UsageError("--seed takes a decimal from 0 to 4294967295");
+    } else if (args[i].size() > 1 && args[i][0] == '-') {
+      return UsageError("unknown option '" + args[i] + "'");
+    } else {
+      out->positional.push_back(args[i]);
+    }
+  }
+  return std::nullopt;
+}
+
+int FileError(const std::string& message) {
+  std::fprintf(stderr, "velantrix-cli: %s\n", message.c_str());
+  return 1;
+}
+
+int ReportOutcome(const FileOutcome& outcome) {
+  switch (outcome.status) {
+    case FileStatus::Ok:
+      return 0;
+    case FileStatus::InputNotOpened:
+      return FileError("cannot open '" + outcome.path + "'");
+    case FileStatus::OutputNotCreated:
+      return FileError("cannot create '" + outcome.path + "'");
+  }
+  return 1;
+}
+
+void PrintPoint(mp_int* x, mp_int* y) {
+  std::printf("%s %s\n", DecimalText(x).c_str(), DecimalText(y).c_str());
+}
+
+}  // namespace
+
+int RunKeygen(const CliArgs& args) {
+  FileArgs parsed;
+  if (auto status = SplitFileArgs(args, true, &parsed)) return *status;
+  if (!parsed.positional.empty()) return UsageError("keygen takes no arguments but --seed N");
+  EccKeySet keys;
+  if (parsed.seed) {
+    const std::time_t second = static_cast<std::time_t>(*parsed.seed);
+    SetStandardTestClock([second] { return second; });
+  }
+  RunStandardTest(&keys);
+  SetStandardTestClock({});
+  std::fputs(FormatKeySet(keys).c_str(), stdout);
+  return 0;
+}
+
+int RunShow(const CliArgs& args) {
+  if (args.size() != 1) return UsageError("show takes one key set file");
+  EccKeySet keys;
+  std::string error;
+  if (!ReadKeySetFile(args[0], &keys, &error)) return FileError(error);
+  std::printf("K=%s\nX=%s\nY=%s\n", DisplayDigits(&keys.k).c_str(),
+              DisplayDigits(&keys.Kx).c_str(), DisplayDigits(&keys.Ky).c_str());
+  return 0;
+}
+
+int RunMul(const CliArgs& args) {
+  const std::vector<const char*> names = {"P", "A", "X", "Y", "K"};
+  Integers v(names.size() + 2);
+  if (auto status = ParseIntegers(args, names, v)) return *status;
+  if (auto status = CheckBelowP(names, v, 2, 3)) return *status;
+  ScalarMultiply(v[5], v[6], v[2], v[3], v[4], v[1], v[0]);
+  PrintPoint(v[5], v[6]);
+  return 0;
+}
+
+int RunAdd(const CliArgs& args) {
+  const std::vector<const char*> names = {"P", "A", "X1", "Y1", "X2", "Y2"};
+  Integers v(names.size() + 2);
+  if (auto status = ParseIntegers(args, names, v)) return *status;
+  if (auto status = CheckBelowP(names, v, 2, 5)) return *status;
+  if (PointAddFinite(v[2], v[3], v[4], v[5], v[6], v[7], v[1], v[0])) {
+    PrintPoint(v[6], v[7]);
+  } else {
+    std::puts("infinity");
+  }
+  return 0;
+}
+
+int RunEncryptFile(const CliArgs& args) {
+  FileArgs parsed;
+  if (auto status = SplitFileArgs(args, true, &parsed)) return *status;
+  if (parsed.positional.size() != 3) return UsageError("encrypt-file takes KEYSET IN OUT");
+  EccKeySet keys;
+  std::string error;
+  if (!ReadKeySetFile(parsed.positional[0], &keys, &error)) return FileError(error);
+  std::srand(parsed.seed ? *parsed.seed : std::random_device{}());
+  return ReportOutcome(EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p,
+                                        parsed.positional[1], parsed.positional[2]));
+}
+
+int RunDecryptFile(const CliArgs& args) {
+  FileArgs parsed;
+  if (auto status = SplitFileArgs(args, false, &parsed)) return *status;
+  if (parsed.positional.size() != 3) return UsageError("decrypt-file takes KEYSET IN OUT");
+  EccKeySet keys;
+  std::string error;
+  if (!ReadKeySetFile(parsed.positional[0], &keys, &error)) return FileError(error);
+  return ReportOutcome(
+      EccDecryptFileAt(&keys.k, &keys.a, &keys.p, parsed.positional[1], parsed.positional[2]));
+}
