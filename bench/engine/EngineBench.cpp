@@ -1,0 +1,135 @@
+// ScalarMultiply beside the same double-and-add as a straight libtommath loop
+// (the floor) and on GMP (the yardstick); the standard test; the encryption
+// and decryption of one 8-byte key file.
+
+#include "StraightLoops.h"
+
+#include "engine/CurveArithmetic.h"
+#include "engine/DriveC.h"
+#include "engine/EccKeySet.h"
+#include "engine/FileEncryption.h"
+#include "engine/KeyGeneration.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+const EccKeySet& BenchKeys() {
+  static const EccKeySet keys = [] {
+    EccKeySet made;
+    SetStandardTestClock([] { return static_cast<std::time_t>(1700000000); });
+    RunStandardTest(&made);
+    SetStandardTestClock({});
+    if (mp_count_bits(&made.k) != 160 || mp_count_bits(&made.p) != 200) {
+      throw std::runtime_error("unexpected key sizes");
+    }
+    return made;
+  }();
+  return keys;
+}
+
+class GmpValue {
+ public:
+  explicit GmpValue(const mp_int* v) {
+    std::vector<char> text(1024);
+    if (mp_to_radix(v, text.data(), text.size(), nullptr, 16) != MP_OKAY) {
+      throw std::runtime_error("mp_to_radix");
+    }
+    mpz_init_set_str(m_value, text.data(), 16);
+  }
+  ~GmpValue() { mpz_clear(m_value); }
+  GmpValue(const GmpValue&) = delete;
+  GmpValue& operator=(const GmpValue&) = delete;
+  const mpz_t& get() const { return m_value; }
+
+ private:
+  mpz_t m_value;
+};
+
+void BM_ScalarMultiply(benchmark::State& state) {
+  const EccKeySet& keys = BenchKeys();
+  EccKeySet out;
+  for (auto _ : state) {
+    ScalarMultiply(&out.Kx, &out.Ky, &keys.Gx, &keys.Gy, &keys.k, &keys.a, &keys.p);
+    benchmark::DoNotOptimize(out.Kx.dp);
+  }
+  if (mp_cmp(&out.Kx, &keys.Kx) != MP_EQ) state.SkipWithError("wrong product");
+}
+BENCHMARK(BM_ScalarMultiply)->Unit(benchmark::kMicrosecond);
+
+void BM_StraightTommathLoop(benchmark::State& state) {
+  const EccKeySet& keys = BenchKeys();
+  StraightTommathLoop loop;
+  for (auto _ : state) {
+    loop.Multiply(&keys.Gx, &keys.Gy, &keys.k, &keys.a, &keys.p);
+    benchmark::DoNotOptimize(loop.X()->dp);
+  }
+  if (mp_cmp(loop.X(), &keys.Kx) != MP_EQ) state.SkipWithError("wrong product");
+}
+BENCHMARK(BM_StraightTommathLoop)->Unit(benchmark::kMicrosecond);
+
+void BM_StraightGmpLoop(benchmark::State& state) {
+  const EccKeySet& keys = BenchKeys();
+  const GmpValue gx(&keys.Gx), gy(&keys.Gy), k(&keys.k), a(&keys.a), p(&keys.p), kx(&keys.Kx);
+  StraightGmpLoop loop;
+  for (auto _ : state) {
+    loop.Multiply(gx.get(), gy.get(), k.get(), a.get(), p.get());
+    benchmark::DoNotOptimize(loop.X());
+  }
+  if (mpz_cmp(loop.X(), kx.get()) != 0) state.SkipWithError("wrong product");
+}
+BENCHMARK(BM_StraightGmpLoop)->Unit(benchmark::kMicrosecond);
+
+// A new clock second for every run, so the median covers many prime searches.
+void BM_RunStandardTest(benchmark::State& state) {
+  std::time_t second = 1700000000;
+  SetStandardTestClock([&second] { return second; });
+  EccKeySet keys;
+  for (auto _ : state) {
+    RunStandardTest(&keys);
+    ++second;
+    benchmark::DoNotOptimize(keys.Kx.dp);
+  }
+  SetStandardTestClock({});
+}
+BENCHMARK(BM_RunStandardTest)->Unit(benchmark::kMillisecond);
+
+void BM_EncryptDecryptKeyFile(benchmark::State& state) {
+  std::string root = (std::filesystem::temp_directory_path() / "velantrix-bench-XXXXXX").string();
+  if (mkdtemp(root.data()) == nullptr) {
+    state.SkipWithError("mkdtemp");
+    return;
+  }
+  setenv("VELANTRIX_DRIVE_C", root.c_str(), 1);
+  const std::string keyFile = DriveCPath("C:\\des.dat");
+  if (FILE* f = std::fopen(keyFile.c_str(), "wb")) {
+    std::fwrite("k3y\xff" "8byt", 1, 8, f);
+    std::fclose(f);
+  }
+  const EccKeySet& keys = BenchKeys();
+  std::srand(1);
+  for (auto _ : state) {
+    const FileOutcome encrypted =
+        EccEncryptFile(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, "");
+    const FileOutcome decrypted = EccDecryptFile(&keys.k, &keys.a, &keys.p, "");
+    if (encrypted.status != FileStatus::Ok || decrypted.status != FileStatus::Ok) {
+      state.SkipWithError("file operation failed");
+      break;
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
+  unsetenv("VELANTRIX_DRIVE_C");
+}
+BENCHMARK(BM_EncryptDecryptKeyFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
