@@ -7,6 +7,7 @@
 #include "platform/WinTypes.h"
 
 class QMenu;
+class QString;
 
 class CMenu {
 public:
@@ -28,6 +29,7 @@ public:
 
   // For the platform.
   QMenu* Menu() const { return m_menu.get(); }
+  void AppendItem(UINT id, const QString& text);
 
 private:
   std::unique_ptr<QMenu> m_menu;

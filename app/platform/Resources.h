@@ -53,7 +53,17 @@ struct IconTemplate {
   std::vector<const char* const*> xpmImages;
 };
 
+// The version record.
+struct VersionInfo {
+  const char* fileVersion;     // "1.0.0.1"
+  const char* productVersion;
+  const char* internalName;
+  const char* originalFilename;
+};
+
 void RegisterDialogTemplate(DialogTemplate dialogTemplate);
+void RegisterVersionInfo(VersionInfo info);
+const VersionInfo* FindVersionInfo();
 void RegisterMenu(MenuTemplate menu);
 void RegisterString(UINT id, const char* text);
 void UnregisterString(UINT id);

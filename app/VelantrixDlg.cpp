@@ -1,0 +1,83 @@
+#include "VelantrixDlg.h"
+
+#include "AboutDlg.h"
+#include "IconOrigin.h"
+#include "engine/IntCodecs.h"
+#include "engine/KeyGeneration.h"
+
+BEGIN_MESSAGE_MAP(CVelantrixDlg, CDialog)
+  ON_WM_SYSCOMMAND()
+  ON_WM_PAINT()
+  ON_WM_QUERYDRAGICON()
+  ON_COMMAND(ID_STANDARD_TEST, OnStandardTest)
+  ON_COMMAND(ID_KEY_DISTRIBUTION, OnKeyDistribution)
+  ON_COMMAND(ID_HYBRID_ENCRYPTION, OnHybridEncryption)
+END_MESSAGE_MAP()
+
+CVelantrixDlg::CVelantrixDlg(CWnd* pParent) : CDialog(IDD, pParent) {
+  m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+}
+
+void CVelantrixDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, IDC_EDIT_K, m_strK);
+  DDX_Text(pDX, IDC_EDIT_X, m_strX);
+  DDX_Text(pDX, IDC_EDIT_Y, m_strY);
+}
+
+BOOL CVelantrixDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+
+  CMenu* pSysMenu = GetSystemMenu(FALSE);
+  if (pSysMenu != nullptr) {
+    CString strAboutMenu;
+    strAboutMenu.LoadString(IDS_ABOUTBOX);
+    if (!strAboutMenu.IsEmpty()) {
+      pSysMenu->AppendMenu(MF_SEPARATOR);
+      pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
+    }
+  }
+
+  SetIcon(m_hIcon, TRUE);
+  SetIcon(m_hIcon, FALSE);
+  return TRUE;
+}
+
+void CVelantrixDlg::OnSysCommand(UINT nID, LPARAM lParam) {
+  if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+    CAboutDlg dlgAbout;
+    dlgAbout.DoModal();
+  } else {
+    CDialog::OnSysCommand(nID, lParam);
+  }
+}
+
+void CVelantrixDlg::OnPaint() {
+  if (IsIconic()) {
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+
+    const int cxIcon = GetSystemMetrics(SM_CXICON);
+    const int cyIcon = GetSystemMetrics(SM_CYICON);
+    CRect rect;
+    GetClientRect(&rect);
+    const CPoint origin = IconOrigin(rect.Width(), rect.Height(), cxIcon, cyIcon);
+    dc.DrawIcon(origin.x, origin.y, m_hIcon);
+  } else {
+    CDialog::OnPaint();
+  }
+}
+
+HCURSOR CVelantrixDlg::OnQueryDragIcon() { return m_hIcon; }
+
+void CVelantrixDlg::OnStandardTest() {
+  RunStandardTest(&m_keys);
+  m_strK = CString(DisplayDigits(&m_keys.k));
+  m_strX = CString(DisplayDigits(&m_keys.Kx));
+  m_strY = CString(DisplayDigits(&m_keys.Ky));
+  UpdateData(FALSE);
+}
+
+void CVelantrixDlg::OnKeyDistribution() {}
+
+void CVelantrixDlg::OnHybridEncryption() {}

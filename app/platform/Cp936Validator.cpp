@@ -1,0 +1,44 @@
+#include "platform/Cp936Validator.h"
+
+#include "platform/QtText.h"
+
+namespace {
+
+qsizetype UnitLength(const QString& text, qsizetype i) {
+  return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+}
+
+}  // namespace
+
+QValidator::State Cp936Validator::validate(QString& input, int& pos) const {
+  int length = qttext::Cp936Length(input);
+  if (length >= 0 && (m_limit < 0 || length <= m_limit)) return Acceptable;
+
+  if (length < 0) {
+    QString kept;
+    int keptPos = pos;
+    for (qsizetype i = 0; i < input.size();) {
+      const qsizetype n = UnitLength(input, i);
+      const QString unit = input.mid(i, n);
+      if (qttext::IsEncodable(unit)) {
+        kept += unit;
+      } else if (i < pos) {
+        keptPos -= static_cast<int>(std::min<qsizetype>(n, pos - i));
+      }
+      i += n;
+    }
+    input = kept;
+    pos = keptPos;
+    length = qttext::Cp936Length(input);
+  }
+
+  // Cut back what stands before the cursor: the text just typed or pasted.
+  while (m_limit >= 0 && length > m_limit && pos > 0) {
+    qsizetype start = pos - 1;
+    if (start > 0 && input.at(start).isLowSurrogate() && input.at(start - 1).isHighSurrogate()) --start;
+    input.remove(start, pos - start);
+    pos = static_cast<int>(start);
+    length = qttext::Cp936Length(input);
+  }
+  return m_limit < 0 || length <= m_limit ? Acceptable : Invalid;
+}

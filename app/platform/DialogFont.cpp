@@ -1,0 +1,31 @@
+#include "platform/DialogFont.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStringList>
+
+namespace {
+
+const QString kStandIn = QStringLiteral("AR PL UMing CN");
+
+bool Installed(const QString& family) {
+  const QStringList families = QFontDatabase::families();
+  return families.contains(family, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QFont DialogFont(const QString& family, int points) {
+  QFont font(Installed(family) ? family : kStandIn);
+  // Points at the 96 pixels per inch that dialog templates assume (9 pt = 12 px).
+  font.setPixelSize(MulDiv(points, 96, 72));
+  font.setStyleHint(QFont::Serif);
+  return font;
+}
+
+BaseUnits FontBaseUnits(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int alphabet = metrics.horizontalAdvance(
+      QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+  return {AverageCharWidth(alphabet), metrics.height()};
+}

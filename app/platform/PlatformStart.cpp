@@ -1,0 +1,19 @@
+#include "platform/PlatformStart.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "platform/DialogFont.h"
+#include "platform/Resources.h"
+
+std::unique_ptr<QApplication> StartQtApplication(int& argc, char** argv) {
+  QApplication::setApplicationName(QStringLiteral("velantrix"));
+  QApplication::setDesktopFileName(QStringLiteral("velantrix"));
+  auto app = std::make_unique<QApplication>(argc, argv);
+  if (const VersionInfo* version = FindVersionInfo(); version && version->productVersion)
+    QApplication::setApplicationVersion(QString::fromLatin1(version->productVersion));
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  // Menus and message boxes use the dialog font too.
+  QApplication::setFont(DialogFont(QString::fromUtf16(u"宋体"), 9));
+  return app;
+}

@@ -1,0 +1,47 @@
+#include "platform/StaticControl.h"
+
+#include <QPainter>
+#include <QTextOption>
+
+#include "platform/WinTypes.h"
+
+StaticControl::StaticControl(QWidget* parent, unsigned long style) : QWidget(parent), m_style(style) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void StaticControl::SetText(const QString& text) {
+  m_text = text;
+  update();
+}
+
+bool StaticControl::Centred() const { return (m_style & SS_TYPEMASK) == SS_CENTER; }
+
+bool StaticControl::WordWrap() const {
+  const unsigned long type = m_style & SS_TYPEMASK;
+  return type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
+}
+
+QString StaticControl::ShownText() const {
+  if (m_style & SS_NOPREFIX) return m_text;
+  QString shown;
+  for (qsizetype i = 0; i < m_text.size(); ++i) {
+    if (m_text[i] == u'&' && i + 1 < m_text.size()) ++i;
+    shown += m_text[i];
+  }
+  return shown;
+}
+
+void StaticControl::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setFont(font());
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  QTextOption option;
+  const unsigned long type = m_style & SS_TYPEMASK;
+  Qt::Alignment horizontal = Qt::AlignLeft;
+  if (type == SS_CENTER) horizontal = Qt::AlignHCenter;
+  if (type == SS_RIGHT) horizontal = Qt::AlignRight;
+  option.setAlignment(horizontal | Qt::AlignTop);
+  option.setWrapMode(WordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  painter.setClipRect(rect());
+  painter.drawText(QRectF(rect()), ShownText(), option);
+}

@@ -1,0 +1,15 @@
+// Menu 129: the main window's menu bar of three commands.
+
+#include "platform/Resources.h"
+#include "resource.h"
+
+namespace {
+
+const ResourceRegistrar registrar([] {
+  RegisterMenu({IDR_MAIN_MENU,
+                {{ID_STANDARD_TEST, "标准测试运算"},
+                 {ID_KEY_DISTRIBUTION, "公钥分配示范模拟"},
+                 {ID_HYBRID_ENCRYPTION, "混合加密"}}});
+});
+
+}  // namespace

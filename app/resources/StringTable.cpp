@@ -1,0 +1,10 @@
+// The string table.
+
+#include "platform/Resources.h"
+#include "resource.h"
+
+namespace {
+
+const ResourceRegistrar registrar([] { RegisterString(IDS_ABOUTBOX, "关于 Velantrix(&A)..."); });
+
+}  // namespace
