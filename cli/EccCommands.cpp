@@ -1,44 +1,27 @@
 // keygen, show, mul, add, encrypt-file and decrypt-file.
 
-#include "Commands.h"
-#include "DecimalText.h"
-#include "KeySetFile.h"
-
-#include "engine/CurveArithmetic.h"
-#include "engine/EccKeySet.h"
-#include "engine/FileEncryption.h"
-#include "engine/IntCodecs.h"
-#include "engine/KeyGeneration.h"
-
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "Commands.h"
+#include "DecimalText.h"
+#include "KeySetFile.h"
+#include "engine/CurveArithmetic.h"
+#include "engine/EccKeySet.h"
+#include "engine/FileEncryption.h"
+#include "engine/IntCodecs.h"
+#include "engine/KeyGeneration.h"
+#include "engine/MpInt.h"
+
 namespace {
 
 // Integers parsed from the command line, released on return.
-class Integers {
- public:
-  explicit Integers(std::size_t count) : m_values(count) {
-    for (mp_int& v : m_values) {
-      if (mp_init(&v) != MP_OKAY) throw std::bad_alloc();
-    }
-  }
-  ~Integers() {
-    for (mp_int& v : m_values) mp_clear(&v);
-  }
-  Integers(const Integers&) = delete;
-  Integers& operator=(const Integers&) = delete;
-  mp_int* operator[](std::size_t i) { return &m_values[i]; }
-
- private:
-  std::vector<mp_int> m_values;
-};
+using Integers = std::vector<MpInt>;
 
 // Parses args[i] as the integer called names[i]; a usage error otherwise.
 std::optional<int> ParseIntegers(const CliArgs& args, const std::vector<const char*>& names,
@@ -48,12 +31,12 @@ std::optional<int> ParseIntegers(const CliArgs& args, const std::vector<const ch
                       std::to_string(args.size()));
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (!ParseDecimal(args[i], values[i])) {
+    if (!ParseDecimal(args[i], values[i].get())) {
       return UsageError(std::string(names[i]) + " is not a non-negative decimal integer: '" +
                         args[i] + "'");
     }
   }
-  if (mp_cmp_d(values[0], 2u) == MP_LT) return UsageError("P must be greater than 1");
+  if (mp_cmp_d(values[0].get(), 2u) == MP_LT) return UsageError("P must be greater than 1");
   return std::nullopt;
 }
 
@@ -61,7 +44,7 @@ std::optional<int> ParseIntegers(const CliArgs& args, const std::vector<const ch
 std::optional<int> CheckBelowP(const std::vector<const char*>& names, Integers& values,
                                std::size_t first, std::size_t last) {
   for (std::size_t i = first; i <= last; ++i) {
-    if (mp_cmp(values[i], values[0]) != MP_LT) {
+    if (mp_cmp(values[i].get(), values[0].get()) != MP_LT) {
       return UsageError(std::string(names[i]) + " must be below P");
     }
   }
@@ -69,14 +52,9 @@ std::optional<int> CheckBelowP(const std::vector<const char*>& names, Integers& 
 }
 
 std::optional<unsigned> ParseSeed(const std::string& text) {
-  mp_int value;
-  if (mp_init(&value) != MP_OKAY) return std::nullopt;
-  std::optional<unsigned> seed;
-  if (ParseDecimal(text, &value) && mp_count_bits(&value) <= 32) {
-    seed = static_cast<unsigned>(mp_get_mag_u32(&value));
-  }
-  mp_clear(&value);
-  return seed;
+  MpInt value;
+  if (!ParseDecimal(text, value.get()) || mp_count_bits(value.get()) > 32) return std::nullopt;
+  return static_cast<unsigned>(mp_get_mag_u32(value.get()));
 }
 
 struct FileArgs {
@@ -143,8 +121,8 @@ int RunShow(const CliArgs& args) {
   EccKeySet keys;
   std::string error;
   if (!ReadKeySetFile(args[0], &keys, &error)) return FileError(error);
-  std::printf("K=%s\nX=%s\nY=%s\n", DisplayDigits(&keys.k).c_str(),
-              DisplayDigits(&keys.Kx).c_str(), DisplayDigits(&keys.Ky).c_str());
+  std::printf("K=%s\nX=%s\nY=%s\n", DisplayDigits(&keys.k).c_str(), DisplayDigits(&keys.Kx).c_str(),
+              DisplayDigits(&keys.Ky).c_str());
   return 0;
 }
 
@@ -153,8 +131,10 @@ int RunMul(const CliArgs& args) {
   Integers v(names.size() + 2);
   if (auto status = ParseIntegers(args, names, v)) return *status;
   if (auto status = CheckBelowP(names, v, 2, 3)) return *status;
-  ScalarMultiply(v[5], v[6], v[2], v[3], v[4], v[1], v[0]);
-  PrintPoint(v[5], v[6]);
+  mp_int* x = v[5].get();
+  mp_int* y = v[6].get();
+  ScalarMultiply(x, y, v[2].get(), v[3].get(), v[4].get(), v[1].get(), v[0].get());
+  PrintPoint(x, y);
   return 0;
 }
 
@@ -163,8 +143,11 @@ int RunAdd(const CliArgs& args) {
   Integers v(names.size() + 2);
   if (auto status = ParseIntegers(args, names, v)) return *status;
   if (auto status = CheckBelowP(names, v, 2, 5)) return *status;
-  if (PointAddFinite(v[2], v[3], v[4], v[5], v[6], v[7], v[1], v[0])) {
-    PrintPoint(v[6], v[7]);
+  mp_int* x = v[6].get();
+  mp_int* y = v[7].get();
+  if (PointAddFinite(v[2].get(), v[3].get(), v[4].get(), v[5].get(), x, y, v[1].get(),
+                     v[0].get())) {
+    PrintPoint(x, y);
   } else {
     std::puts("infinity");
   }

@@ -1,9 +1,9 @@
 #include "KeySetFile.h"
 
-#include "DecimalText.h"
-
 #include <cstdio>
 #include <sstream>
+
+#include "DecimalText.h"
 
 namespace {
 
@@ -13,9 +13,8 @@ struct Field {
 };
 
 constexpr Field kFields[] = {
-    {"Gx", &EccKeySet::Gx}, {"Gy", &EccKeySet::Gy}, {"k", &EccKeySet::k},
-    {"a", &EccKeySet::a},   {"b", &EccKeySet::b},   {"Kx", &EccKeySet::Kx},
-    {"Ky", &EccKeySet::Ky}, {"p", &EccKeySet::p},
+    {"Gx", &EccKeySet::Gx}, {"Gy", &EccKeySet::Gy}, {"k", &EccKeySet::k},   {"a", &EccKeySet::a},
+    {"b", &EccKeySet::b},   {"Kx", &EccKeySet::Kx}, {"Ky", &EccKeySet::Ky}, {"p", &EccKeySet::p},
 };
 
 constexpr long kMaxFileBytes = 1L << 20;

@@ -2,9 +2,9 @@
 // Key set files: eight lines name=decimal, in the order Gx, Gy, k, a, b, Kx,
 // Ky, p.
 
-#include "engine/EccKeySet.h"
-
 #include <string>
+
+#include "engine/EccKeySet.h"
 
 std::string FormatKeySet(const EccKeySet& keys);
 

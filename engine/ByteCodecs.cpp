@@ -1,7 +1,7 @@
+#include <algorithm>
+
 #include "engine/IntCodecs.h"
 #include "engine/LimbBytes.h"
-
-#include <algorithm>
 
 int BytesToInt(mp_int* target, const unsigned char* bytes, int n) {
   return SetFromBytes(target, bytes, n > 0 ? static_cast<std::size_t>(n) : 0);

@@ -1,8 +1,7 @@
 #include "engine/CurveArithmetic.h"
 
+#include "engine/MpInt.h"
 #include "engine/PointAddWorkspace.h"
-
-#include <new>
 
 namespace {
 
@@ -22,18 +21,11 @@ bool TextDigitIsOne(const mp_int* k, int digits, int i) {
   return BitAt(k, digits - 1 - index);
 }
 
-class PointPair {
- public:
-  PointPair() {
-    if (mp_init_multi(&x, &y, nullptr) != MP_OKAY) throw std::bad_alloc();
-  }
-  ~PointPair() { mp_clear_multi(&x, &y, nullptr); }
-  PointPair(const PointPair&) = delete;
-  PointPair& operator=(const PointPair&) = delete;
+struct PointPair {
   bool CopyFrom(const mp_int* fromX, const mp_int* fromY) {
-    return mp_copy(fromX, &x) == MP_OKAY && mp_copy(fromY, &y) == MP_OKAY;
+    return mp_copy(fromX, x.get()) == MP_OKAY && mp_copy(fromY, y.get()) == MP_OKAY;
   }
-  mp_int x, y;
+  MpInt x, y;
 };
 
 }  // namespace
@@ -44,10 +36,10 @@ bool PointAddFinite(const mp_int* x1, const mp_int* y1, const mp_int* x2, const 
   return workspace.Add(x1, y1, x2, y2, x3, y3, a, p);
 }
 
-int PointAdd(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2,
-             mp_int* x3, mp_int* y3, const mp_int* a, bool secondIsInfinity, const mp_int* p) {
+int PointAdd(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2, mp_int* x3,
+             mp_int* y3, const mp_int* a, bool secondIsInfinity, const mp_int* p) {
   if (secondIsInfinity) {
-    if (mp_copy(x1, x3) != MP_OKAY || mp_copy(y1, y3) != MP_OKAY) return 1;
+    [[maybe_unused]] const bool copied = mp_copy(x1, x3) == MP_OKAY && mp_copy(y1, y3) == MP_OKAY;
     return 1;
   }
   PointAddFinite(x1, y1, x2, y2, x3, y3, a, p);
@@ -57,20 +49,21 @@ int PointAdd(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int*
 // The accumulator Q starts at G, standing for the never-read leading digit.
 // After every step Q takes the value of the result pair R, which keeps its
 // previous value when a sum is the point at infinity.
-bool ScalarMultiply(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy,
-                    const mp_int* k, const mp_int* a, const mp_int* p) {
+bool ScalarMultiply(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k,
+                    const mp_int* a, const mp_int* p) {
   PointAddWorkspace workspace;
   PointPair q;
   PointPair r;
   if (!q.CopyFrom(gx, gy)) return true;
   const int digits = mp_iszero(k) ? 1 : mp_count_bits(k);
   for (int i = 1; i < ScalarPositions; ++i) {
-    workspace.Add(&q.x, &q.y, &q.x, &q.y, &r.x, &r.y, a, p);
-    if (!q.CopyFrom(&r.x, &r.y)) break;
+    workspace.Add(q.x.get(), q.y.get(), q.x.get(), q.y.get(), r.x.get(), r.y.get(), a, p);
+    if (!q.CopyFrom(r.x.get(), r.y.get())) break;
     if (!TextDigitIsOne(k, digits, i)) continue;
-    workspace.Add(gx, gy, &q.x, &q.y, &r.x, &r.y, a, p);
-    if (!q.CopyFrom(&r.x, &r.y)) break;
+    workspace.Add(gx, gy, q.x.get(), q.y.get(), r.x.get(), r.y.get(), a, p);
+    if (!q.CopyFrom(r.x.get(), r.y.get())) break;
   }
-  if (mp_copy(&r.x, xOut) != MP_OKAY || mp_copy(&r.y, yOut) != MP_OKAY) mp_zero(yOut);
+  [[maybe_unused]] const bool copied =
+      mp_copy(r.x.get(), xOut) == MP_OKAY && mp_copy(r.y.get(), yOut) == MP_OKAY;
   return true;
 }

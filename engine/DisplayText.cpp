@@ -1,7 +1,7 @@
-#include "engine/IntCodecs.h"
-
 #include <cstring>
 #include <vector>
+
+#include "engine/IntCodecs.h"
 
 namespace {
 

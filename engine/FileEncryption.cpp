@@ -1,14 +1,14 @@
 #include "engine/FileEncryption.h"
 
+#include <array>
+#include <cstdio>
+
 #include "engine/CurveArithmetic.h"
 #include "engine/DriveC.h"
 #include "engine/IntCodecs.h"
 #include "engine/KeyGeneration.h"
+#include "engine/MpInt.h"
 #include "engine/OwnerOnlyFile.h"
-
-#include <array>
-#include <cstdio>
-#include <new>
 
 namespace {
 
@@ -16,17 +16,8 @@ constexpr std::size_t kHalfBytes = 20;
 constexpr std::size_t kGroupBytes = 2 * kHalfBytes;
 
 // The working integers of one call, released when it returns.
-class Integers {
- public:
-  Integers() {
-    if (mp_init_multi(&r, &c1x, &c1y, &sx, &sy, &m1, &m2, &c2x, &c2y, nullptr) != MP_OKAY) {
-      throw std::bad_alloc();
-    }
-  }
-  ~Integers() { mp_clear_multi(&r, &c1x, &c1y, &sx, &sy, &m1, &m2, &c2x, &c2y, nullptr); }
-  Integers(const Integers&) = delete;
-  Integers& operator=(const Integers&) = delete;
-  mp_int r, c1x, c1y, sx, sy, m1, m2, c2x, c2y;
+struct Integers {
+  MpInt r, c1x, c1y, sx, sy, m1, m2, c2x, c2y;
 };
 
 class FileCloser {
@@ -67,11 +58,11 @@ FileOutcome Failure(FileStatus status, const std::string& path) { return {status
 
 }  // namespace
 
-FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx,
-                             const mp_int* Gy, const mp_int* a, const mp_int* p,
-                             const std::string& inPath, const std::string& outPath) {
+FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy,
+                             const mp_int* a, const mp_int* p, const std::string& inPath,
+                             const std::string& outPath) {
   Integers v;
-  RandomPrime(&v.r, 100);
+  RandomPrime(v.r.get(), 100);
 
   FILE* in = std::fopen(inPath.c_str(), "rb");
   if (in == nullptr) return Failure(FileStatus::InputNotOpened, inPath);
@@ -81,22 +72,24 @@ FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* G
   FileCloser outCloser(out);
 
   // One r for the whole file, so C1 and the secret point S serve every group.
-  ScalarMultiply(&v.c1x, &v.c1y, Gx, Gy, &v.r, a, p);
-  ScalarMultiply(&v.sx, &v.sy, Kx, Ky, &v.r, a, p);
+  ScalarMultiply(v.c1x.get(), v.c1y.get(), Gx, Gy, v.r.get(), a, p);
+  ScalarMultiply(v.sx.get(), v.sy.get(), Kx, Ky, v.r.get(), a, p);
 
   std::array<unsigned char, kGroupBytes> group{};
   for (;;) {
     const std::size_t length = std::fread(group.data(), 1, kGroupBytes, in);
     if (length == 0) break;
     const std::size_t first = length < kHalfBytes ? length : kHalfBytes;
-    PieceToInt(&v.m1, group.data(), first);
+    PieceToInt(v.m1.get(), group.data(), first);
     if (length > kHalfBytes) {
-      PieceToInt(&v.m2, group.data() + kHalfBytes, length - kHalfBytes);
+      PieceToInt(v.m2.get(), group.data() + kHalfBytes, length - kHalfBytes);
     } else {
-      mp_zero(&v.m2);
+      mp_zero(v.m2.get());
     }
-    PointAddFinite(&v.m1, &v.m2, &v.sx, &v.sy, &v.c2x, &v.c2y, a, p);
-    for (const mp_int* record : {&v.c2x, &v.c2y, &v.c1x, &v.c1y}) WriteIntRecord(record, out);
+    PointAddFinite(v.m1.get(), v.m2.get(), v.sx.get(), v.sy.get(), v.c2x.get(), v.c2y.get(), a, p);
+    for (const mp_int* record : {v.c2x.get(), v.c2y.get(), v.c1x.get(), v.c1y.get()}) {
+      WriteIntRecord(record, out);
+    }
     if (length < kGroupBytes) break;
   }
   if (!outCloser.Close()) return Failure(FileStatus::OutputNotCreated, outPath);
@@ -114,19 +107,19 @@ FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p,
 
   Integers v;
   while (std::feof(in) == 0) {
-    const int c2xLength = ReadIntRecordLength(in, &v.c2x);
-    ReadIntRecord(in, &v.c2y);
-    ReadIntRecord(in, &v.c1x);
-    ReadIntRecord(in, &v.c1y);
+    const int c2xLength = ReadIntRecordLength(in, v.c2x.get());
+    ReadIntRecord(in, v.c2y.get());
+    ReadIntRecord(in, v.c1x.get());
+    ReadIntRecord(in, v.c1y.get());
     if (c2xLength == 0) break;
-    ScalarMultiply(&v.sx, &v.sy, &v.c1x, &v.c1y, k, a, p);
-    if (mp_neg(&v.sy, &v.sy) != MP_OKAY) break;
+    ScalarMultiply(v.sx.get(), v.sy.get(), v.c1x.get(), v.c1y.get(), k, a, p);
+    if (mp_neg(v.sy.get(), v.sy.get()) != MP_OKAY) break;
     // A sum without a value (no inverse modulo p) leaves nothing to write.
-    mp_zero(&v.m1);
-    mp_zero(&v.m2);
-    PointAddFinite(&v.c2x, &v.c2y, &v.sx, &v.sy, &v.m1, &v.m2, a, p);
-    WriteIntBytes(&v.m1, out);
-    WriteIntBytes(&v.m2, out);
+    mp_zero(v.m1.get());
+    mp_zero(v.m2.get());
+    PointAddFinite(v.c2x.get(), v.c2y.get(), v.sx.get(), v.sy.get(), v.m1.get(), v.m2.get(), a, p);
+    WriteIntBytes(v.m1.get(), out);
+    WriteIntBytes(v.m2.get(), out);
   }
   if (!outCloser.Close()) return Failure(FileStatus::OutputNotCreated, outPath);
   return {FileStatus::Ok, {}};
@@ -138,8 +131,7 @@ FileOutcome EccEncryptFile(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx,
                           DriveCPath("C:\\jiami" + suffix + "des.dat"));
 }
 
-FileOutcome EccDecryptFile(const mp_int* k, const mp_int* a, const mp_int* p,
-                           std::string suffix) {
+FileOutcome EccDecryptFile(const mp_int* k, const mp_int* a, const mp_int* p, std::string suffix) {
   const std::string name = suffix == "1" ? "jiami1des.dat" : "jiamides.dat";
   return EccDecryptFileAt(k, a, p, DriveCPath("C:\\" + name),
                           DriveCPath("C:\\jiemi" + suffix + name));

@@ -1,10 +1,10 @@
-#include "engine/IntCodecs.h"
-#include "engine/LimbBytes.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include "engine/IntCodecs.h"
+#include "engine/LimbBytes.h"
 
 int WriteIntRecord(const mp_int* v, FILE* file) {
   const std::vector<unsigned char> bytes = MagnitudeBytes(v);

@@ -1,11 +1,11 @@
 #include "engine/KeyGeneration.h"
 
-#include "engine/CurveArithmetic.h"
-
 #include <climits>
 #include <cstdlib>
-#include <new>
 #include <utility>
+
+#include "engine/CurveArithmetic.h"
+#include "engine/MpInt.h"
 
 namespace {
 
@@ -26,22 +26,17 @@ mp_err LibraryRandomSource(void* out, size_t size) {
   return MP_OKAY;
 }
 
-class Temporaries {
- public:
-  Temporaries() {
-    if (mp_init_multi(&t, &s, &d, nullptr) != MP_OKAY) throw std::bad_alloc();
-  }
-  ~Temporaries() { mp_clear_multi(&t, &s, &d, nullptr); }
-  Temporaries(const Temporaries&) = delete;
-  Temporaries& operator=(const Temporaries&) = delete;
-  mp_int t, s, d;
+struct Temporaries {
+  MpInt t, s, d;
 };
 
 // (4*a^3 + 27*b^2) mod p into d.
 bool Discriminant(Temporaries& w, const mp_int* a, const mp_int* b, const mp_int* p) {
-  return mp_expt_u32(a, 3u, &w.t) == MP_OKAY && mp_sqr(b, &w.s) == MP_OKAY &&
-         mp_mul_d(&w.t, 4u, &w.t) == MP_OKAY && mp_mul_d(&w.s, 27u, &w.s) == MP_OKAY &&
-         mp_add(&w.t, &w.s, &w.d) == MP_OKAY && mp_mod(&w.d, p, &w.d) == MP_OKAY;
+  return mp_expt_u32(a, 3u, w.t.get()) == MP_OKAY && mp_sqr(b, w.s.get()) == MP_OKAY &&
+         mp_mul_d(w.t.get(), 4u, w.t.get()) == MP_OKAY &&
+         mp_mul_d(w.s.get(), 27u, w.s.get()) == MP_OKAY &&
+         mp_add(w.t.get(), w.s.get(), w.d.get()) == MP_OKAY &&
+         mp_mod(w.d.get(), p, w.d.get()) == MP_OKAY;
 }
 
 }  // namespace
@@ -65,18 +60,19 @@ void GenerateCurve(mp_int* Gx, mp_int* Gy, mp_int* b, const mp_int* a, const mp_
   const bool modulusUsable = mp_cmp_d(p, 1u) == MP_GT;
   do {
     RandomPrime(b, 40);
-  } while (modulusUsable && Discriminant(w, a, b, p) && mp_iszero(&w.d));
+  } while (modulusUsable && Discriminant(w, a, b, p) && mp_iszero(w.d.get()));
 
   RandomPrime(Gx, 30);
-  if (mp_expt_u32(Gx, 3u, &w.t) != MP_OKAY || mp_mul(a, Gx, &w.s) != MP_OKAY ||
-      mp_add(&w.t, &w.s, &w.t) != MP_OKAY || mp_add(&w.t, b, &w.t) != MP_OKAY) {
+  if (mp_expt_u32(Gx, 3u, w.t.get()) != MP_OKAY || mp_mul(a, Gx, w.s.get()) != MP_OKAY ||
+      mp_add(w.t.get(), w.s.get(), w.t.get()) != MP_OKAY ||
+      mp_add(w.t.get(), b, w.t.get()) != MP_OKAY) {
     return;
   }
-  if (mp_isneg(&w.t)) {
+  if (mp_isneg(w.t.get())) {
     mp_zero(Gy);
     return;
   }
-  if (mp_sqrt(&w.t, Gy) != MP_OKAY) mp_zero(Gy);
+  if (mp_sqrt(w.t.get(), Gy) != MP_OKAY) mp_zero(Gy);
 }
 
 void RunStandardTest(EccKeySet* keys) {

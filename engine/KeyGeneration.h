@@ -2,12 +2,12 @@
 // Random primes from rand(), curve and base point generation, and the
 // standard test that makes a whole key set.
 
-#include "engine/EccKeySet.h"
+#include <tommath.h>
 
 #include <ctime>
 #include <functional>
 
-#include <tommath.h>
+#include "engine/EccKeySet.h"
 
 // Miller-Rabin trials asked of every random prime.
 constexpr int PrimeTrials = 10;

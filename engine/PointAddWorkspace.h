@@ -4,19 +4,20 @@
 
 #include <tommath.h>
 
+#include "engine/MpInt.h"
+
 class PointAddWorkspace {
  public:
   PointAddWorkspace();
-  ~PointAddWorkspace();
   PointAddWorkspace(const PointAddWorkspace&) = delete;
   PointAddWorkspace& operator=(const PointAddWorkspace&) = delete;
 
   // The chord-and-tangent sum; see PointAddFinite.
-  bool Add(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2,
-           mp_int* x3, mp_int* y3, const mp_int* a, const mp_int* p);
+  bool Add(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2, mp_int* x3,
+           mp_int* y3, const mp_int* a, const mp_int* p);
 
  private:
   bool Slope(const mp_int* x1, const mp_int* y1, const mp_int* a, const mp_int* p);
 
-  mp_int m_dx, m_dy, m_inverse, m_lambda, m_scratch, m_x3, m_y3, m_two;
+  MpInt m_dx, m_dy, m_inverse, m_lambda, m_scratch, m_x3, m_y3, m_two;
 };

@@ -2,14 +2,6 @@
 // (the floor) and on GMP (the yardstick); the standard test; the encryption
 // and decryption of one 8-byte key file.
 
-#include "StraightLoops.h"
-
-#include "engine/CurveArithmetic.h"
-#include "engine/DriveC.h"
-#include "engine/EccKeySet.h"
-#include "engine/FileEncryption.h"
-#include "engine/KeyGeneration.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,6 +10,13 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "StraightLoops.h"
+#include "engine/CurveArithmetic.h"
+#include "engine/DriveC.h"
+#include "engine/EccKeySet.h"
+#include "engine/FileEncryption.h"
+#include "engine/KeyGeneration.h"
 
 namespace {
 
@@ -110,7 +109,10 @@ void BM_EncryptDecryptKeyFile(benchmark::State& state) {
   setenv("VELANTRIX_DRIVE_C", root.c_str(), 1);
   const std::string keyFile = DriveCPath("C:\\des.dat");
   if (FILE* f = std::fopen(keyFile.c_str(), "wb")) {
-    std::fwrite("k3y\xff" "8byt", 1, 8, f);
+    std::fwrite(
+        "k3y\xff"
+        "8byt",
+        1, 8, f);
     std::fclose(f);
   }
   const EccKeySet& keys = BenchKeys();

@@ -1,10 +1,10 @@
-#include "StraightLoops.h"
-
 #include <stdexcept>
 
+#include "StraightLoops.h"
+
 StraightTommathLoop::StraightTommathLoop() {
-  if (mp_init_multi(&m_qx, &m_qy, &m_rx, &m_ry, &m_dx, &m_dy, &m_inv, &m_lambda, &m_t,
-                    nullptr) != MP_OKAY ||
+  if (mp_init_multi(&m_qx, &m_qy, &m_rx, &m_ry, &m_dx, &m_dy, &m_inv, &m_lambda, &m_t, nullptr) !=
+          MP_OKAY ||
       mp_init_u32(&m_two, 2) != MP_OKAY) {
     throw std::runtime_error("mp_init");
   }
@@ -25,8 +25,8 @@ bool StraightTommathLoop::Add(const mp_int* x1, const mp_int* y1, const mp_int* 
             (!mp_isneg(&m_dy) || mp_add(&m_dy, p, &m_dy) == MP_OKAY);
   if (!ok) return false;
   if (!mp_iszero(&m_dx)) {
-    ok = mp_invmod(&m_dx, p, &m_inv) == MP_OKAY &&
-         mp_mulmod(&m_dy, &m_inv, p, &m_lambda) == MP_OKAY;
+    ok =
+        mp_invmod(&m_dx, p, &m_inv) == MP_OKAY && mp_mulmod(&m_dy, &m_inv, p, &m_lambda) == MP_OKAY;
   } else if (mp_iszero(&m_dy)) {
     ok = mp_mulmod(&m_two, y1, p, &m_t) == MP_OKAY && mp_invmod(&m_t, p, &m_inv) == MP_OKAY &&
          mp_sqr(x1, &m_t) == MP_OKAY && mp_mul_d(&m_t, 3u, &m_t) == MP_OKAY &&

@@ -1,12 +1,11 @@
-#include "engine/CurveArithmetic.h"
+#include <gtest/gtest.h>
+
+#include <string>
 
 #include "MpValue.h"
 #include "ReferenceCurve.h"
 #include "TestKeySet.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
+#include "engine/CurveArithmetic.h"
 
 namespace {
 
@@ -56,10 +55,8 @@ struct UntouchedCase {
 // Opposite points, a chord whose dx shares a factor with a composite modulus,
 // a tangent at y = 0, and a modulus without any inverses.
 const UntouchedCase kUntouchedCases[] = {
-    {"oppositePoints", 97, 3, 6, 3, 91},
-    {"chordWithoutInverse", 91, 1, 5, 8, 9},
-    {"tangentAtYZero", 97, 5, 0, 5, 0},
-    {"modulusOne", 1, 3, 6, 17, 10},
+    {"oppositePoints", 97, 3, 6, 3, 91}, {"chordWithoutInverse", 91, 1, 5, 8, 9},
+    {"tangentAtYZero", 97, 5, 0, 5, 0},  {"modulusOne", 1, 3, 6, 17, 10},
     {"modulusZero", 0, 3, 6, 17, 10},
 };
 

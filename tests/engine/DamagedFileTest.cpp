@@ -1,18 +1,16 @@
-#include "engine/FileEncryption.h"
-
-#include "engine/CurveArithmetic.h"
-#include "engine/IntCodecs.h"
-
-#include "MpValue.h"
-#include "TempDriveC.h"
-#include "TestKeySet.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "MpValue.h"
+#include "TempDriveC.h"
+#include "TestKeySet.h"
+#include "engine/CurveArithmetic.h"
+#include "engine/FileEncryption.h"
+#include "engine/IntCodecs.h"
 
 namespace {
 
@@ -68,11 +66,16 @@ TEST_F(DamagedFileTest, DamagedFilesDecryptToBoundedBytes) {
       {"overlongRecord",
        [](Bytes& b) {
          Bytes longRecord;
-         for (int i = 0; i < 400; ++i) longRecord.insert(longRecord.end(), {0x01, 0x02, 0x03, 0x04});
+         for (int i = 0; i < 400; ++i)
+           longRecord.insert(longRecord.end(), {0x01, 0x02, 0x03, 0x04});
          longRecord.push_back(0xFF);
          b.insert(b.begin(), longRecord.begin(), longRecord.end());
        }},
-      {"wideWords", [](Bytes& b) { b[0] = 0xF0; b[4] = 0xE0; }},
+      {"wideWords",
+       [](Bytes& b) {
+         b[0] = 0xF0;
+         b[4] = 0xE0;
+       }},
       {"allBytesFF", [](Bytes& b) { b.assign(b.size(), 0xFF); }},
       {"noMarkers", [](Bytes& b) { b.assign(3000, 0x7E); }},
   };

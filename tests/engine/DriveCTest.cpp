@@ -1,12 +1,11 @@
-#include "engine/DriveC.h"
-
-#include "TempDriveC.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
+
+#include "TempDriveC.h"
+#include "engine/DriveC.h"
 
 namespace {
 

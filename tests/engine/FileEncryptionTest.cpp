@@ -1,18 +1,16 @@
-#include "engine/FileEncryption.h"
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include "engine/DriveC.h"
-#include "engine/IntCodecs.h"
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "MpValue.h"
 #include "TempDriveC.h"
 #include "TestKeySet.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <string>
-#include <sys/stat.h>
-#include <vector>
+#include "engine/DriveC.h"
+#include "engine/FileEncryption.h"
+#include "engine/IntCodecs.h"
 
 namespace {
 
@@ -169,10 +167,10 @@ TEST_F(FileEncryptionTest, PathCoreWorksBetweenAnyTwoFiles) {
   const std::string cipher = Scratch() + "/cipher.bin";
   const std::string back = Scratch() + "/back.bin";
   WriteFile(plain, Message(57));
-  ASSERT_EQ(EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, plain,
-                             cipher)
-                .status,
-            FileStatus::Ok);
+  ASSERT_EQ(
+      EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, plain, cipher)
+          .status,
+      FileStatus::Ok);
   ASSERT_EQ(EccDecryptFileAt(&keys.k, &keys.a, &keys.p, cipher, back).status, FileStatus::Ok);
   EXPECT_EQ(ReadFile(back), Message(57));
   EXPECT_FALSE(Exists(Root())) << "the path core does not touch drive C:";

@@ -1,11 +1,10 @@
-#include "engine/IntCodecs.h"
-
-#include "MpValue.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "MpValue.h"
+#include "engine/IntCodecs.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
-#include "engine/IntCodecs.h"
-
-#include "MpValue.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "MpValue.h"
+#include "engine/IntCodecs.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ using File = std::unique_ptr<FILE, FileDeleter>;
 
 File FileHolding(const Bytes& bytes) {
   File file(std::tmpfile());
-  std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file.get());
   std::rewind(file.get());
   return file;
 }

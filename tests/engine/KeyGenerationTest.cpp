@@ -1,14 +1,12 @@
-#include "engine/KeyGeneration.h"
+#include <gtest/gtest.h>
 
-#include "engine/CurveArithmetic.h"
+#include <cstdlib>
 
 #include "MpValue.h"
 #include "ReferenceCurve.h"
 #include "TestKeySet.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
+#include "engine/CurveArithmetic.h"
+#include "engine/KeyGeneration.h"
 
 namespace {
 

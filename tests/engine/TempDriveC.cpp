@@ -1,13 +1,15 @@
 #include "TempDriveC.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
 
 void TempDriveC::SetUp() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "velantrix-engine-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "velantrix-engine-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   m_scratch = pattern;
   m_root = m_scratch + "/drive_c";
@@ -30,7 +32,8 @@ void TempDriveC::TearDown() {
 
 void TempDriveC::WriteFile(const std::string& path, const std::vector<unsigned char>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<unsigned char> TempDriveC::ReadFile(const std::string& path) {

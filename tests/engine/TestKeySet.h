@@ -1,9 +1,8 @@
 #pragma once
 // One key set from the standard test at a fixed clock second, made once.
 
-#include "engine/EccKeySet.h"
-
 #include "MpValue.h"
+#include "engine/EccKeySet.h"
 
 constexpr long kFixedSecond = 1700000000;
 
