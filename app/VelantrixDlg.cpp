@@ -1,7 +1,9 @@
 #include "VelantrixDlg.h"
 
 #include "AboutDlg.h"
+#include "HybridDlg.h"
 #include "IconOrigin.h"
+#include "KeyTransportDlg.h"
 #include "engine/IntCodecs.h"
 #include "engine/KeyGeneration.h"
 
@@ -78,6 +80,14 @@ void CVelantrixDlg::OnStandardTest() {
   UpdateData(FALSE);
 }
 
-void CVelantrixDlg::OnKeyDistribution() {}
+void CVelantrixDlg::OnKeyDistribution() {
+  CKeyTransportDlg dlg;
+  dlg.m_keys = m_keys;
+  dlg.DoModal();
+}
 
-void CVelantrixDlg::OnHybridEncryption() {}
+void CVelantrixDlg::OnHybridEncryption() {
+  CHybridDlg dlg;
+  dlg.m_keys = m_keys;
+  dlg.DoModal();
+}
