@@ -1,6 +1,5 @@
 // keygen, show, mul, add, encrypt-file and decrypt-file.
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
