@@ -59,7 +59,8 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
   }
   m_fd = ::open(path.c_str(), flags, S_IRUSR | S_IWUSR);
   if (m_fd < 0) {
-    if (error) *error = CFileException(CauseOf(errno), errno, RealPath(fileName));
+    const int err = errno;
+    if (error) *error = CFileException(CauseOf(err), err, RealPath(fileName));
     return FALSE;
   }
   return TRUE;

@@ -1,5 +1,7 @@
 #include "platform/Cp936Validator.h"
 
+#include <algorithm>
+
 #include "platform/QtText.h"
 
 namespace {
@@ -12,7 +14,11 @@ qsizetype UnitLength(const QString& text, qsizetype i) {
 
 QValidator::State Cp936Validator::validate(QString& input, int& pos) const {
   int length = qttext::Cp936Length(input);
-  if (length >= 0 && (m_limit < 0 || length <= m_limit)) return Acceptable;
+  const int allowed = m_limit < 0 ? -1 : std::max(m_limit, m_accepted);
+  if (length >= 0 && (allowed < 0 || length <= allowed)) {
+    m_accepted = length;
+    return Acceptable;
+  }
 
   if (length < 0) {
     QString kept;
@@ -33,12 +39,14 @@ QValidator::State Cp936Validator::validate(QString& input, int& pos) const {
   }
 
   // Cut back what stands before the cursor: the text just typed or pasted.
-  while (m_limit >= 0 && length > m_limit && pos > 0) {
+  while (allowed >= 0 && length > allowed && pos > 0) {
     qsizetype start = pos - 1;
     if (start > 0 && input.at(start).isLowSurrogate() && input.at(start - 1).isHighSurrogate()) --start;
     input.remove(start, pos - start);
     pos = static_cast<int>(start);
     length = qttext::Cp936Length(input);
   }
-  return m_limit < 0 || length <= m_limit ? Acceptable : Invalid;
+  if (allowed >= 0 && length > allowed) return Invalid;
+  m_accepted = length;
+  return Acceptable;
 }

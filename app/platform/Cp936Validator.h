@@ -1,7 +1,8 @@
 #pragma once
 // Keeps an edit box to characters code page 936 can encode and, when a limit
 // is set, to at most that many bytes: what was just typed or pasted is cut
-// back to fit, as an edit control's text limit does.
+// back to fit, as an edit control's text limit does. A longer text set by the
+// program stays, as it does on an edit control; typing cannot lengthen it.
 
 #include <QValidator>
 
@@ -17,4 +18,5 @@ public:
 
 private:
   int m_limit = -1;
+  mutable int m_accepted = 0;  // byte length of the last text let through
 };

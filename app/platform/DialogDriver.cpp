@@ -72,6 +72,7 @@ void DialogDriver::Type(int id, std::u8string_view utf8) {
   QWidget* control = ControlOf(m_dialog, id);
   if (!control) return;
   control->setFocus(Qt::MouseFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->end(false);
   const QString text = QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size()));
   for (qsizetype i = 0; i < text.size();) {
     const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
@@ -91,6 +92,7 @@ void DialogDriver::Paste(int id, std::u8string_view utf8) {
   QWidget* control = ControlOf(m_dialog, id);
   if (!control) return;
   control->setFocus(Qt::MouseFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->end(false);
   QGuiApplication::clipboard()->setText(
       QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size())));
   SendKey(control, Qt::Key_V, Qt::ControlModifier);
@@ -270,6 +272,16 @@ int DialogDriver::BaseUnitY() const {
 std::string DialogDriver::FontFamily() const {
   DialogHost* host = HostOf(m_dialog);
   return host ? QFontInfo(host->font()).family().toStdString() : std::string();
+}
+
+bool DialogDriver::FontHasGlyphs(std::u8string_view utf8) const {
+  DialogHost* host = HostOf(m_dialog);
+  if (!host) return false;
+  const QFontMetrics metrics(host->font());
+  const QString text = QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size()));
+  for (char32_t ch : text.toUcs4())
+    if (!metrics.inFontUcs4(ch)) return false;
+  return true;
 }
 
 bool DialogDriver::SaveScreenshot(const std::string& path) const {

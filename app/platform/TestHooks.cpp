@@ -9,10 +9,12 @@
 namespace TestHooks {
 
 void StartPlatform(int& argc, char** argv) {
-  static std::unique_ptr<QApplication> app;
+  // Kept to the end of the process: Qt's own globals are gone by the time
+  // static objects are destroyed.
+  static QApplication* app = nullptr;
   if (app) return;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = StartQtApplication(argc, argv);
+  app = StartQtApplication(argc, argv).release();
 }
 
 void UseManualTimers(bool manual) { timers::SetManual(manual); }

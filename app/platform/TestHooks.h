@@ -66,10 +66,10 @@ class DialogDriver {
 public:
   explicit DialogDriver(CDialog& dialog);
 
-  // Key presses into the box, one character at a time, as a user types them.
+  // A click at the end of the box's text, then key presses, one character at a time.
   void Type(int id, std::u8string_view utf8);
   void TypeText(int id, const CString& text);
-  // Replaces the selection with text from the clipboard, as Ctrl+V does.
+  // A click at the end of the box's text, then Ctrl+V of the text from the clipboard.
   void Paste(int id, std::u8string_view utf8);
   void Clear(int id);
   // A mouse click on a button.
@@ -102,6 +102,8 @@ public:
   int BaseUnitX() const;   // average character width of the dialog font
   int BaseUnitY() const;   // character height of the dialog font
   std::string FontFamily() const;
+  // Whether the dialog font has a glyph for every character of the text.
+  bool FontHasGlyphs(std::u8string_view utf8) const;
   bool SaveScreenshot(const std::string& path) const;
 
 private:

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "platform/Cp936Validator.h"
 #include "platform/StaticControl.h"
 
 namespace widgettext {
@@ -23,8 +24,13 @@ void Set(QWidget* widget, const QString& text) {
   if (widget->isWindow()) {
     widget->setWindowTitle(text);
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    // A new text shows from its start, as an edit control does.
+    // The program's text is not held to the typing limit; it shows from its
+    // start, as on an edit control.
+    auto* validator = const_cast<Cp936Validator*>(qobject_cast<const Cp936Validator*>(edit->validator()));
+    const int limit = validator ? validator->Limit() : -1;
+    if (validator) validator->SetLimit(-1);
     edit->setText(text);
+    if (validator) validator->SetLimit(limit);
     edit->setCursorPosition(0);
   } else if (auto* label = qobject_cast<StaticControl*>(widget)) {
     label->SetText(text);

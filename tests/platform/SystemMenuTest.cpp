@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "ModalRun.h"
+#include "TestDialog.h"
+
+namespace {
+
+using TestHooks::DialogDriver;
+
+TEST(SystemMenu, OffersMoveMinimizeAndCloseThenWhatIsAppended) {
+  CTestDlg dlg;
+  RunModal(dlg, [&](DialogDriver& d) {
+    CMenu* menu = dlg.GetSystemMenu(FALSE);
+    ASSERT_NE(menu, nullptr);
+    menu->AppendMenu(MF_SEPARATOR);
+    menu->AppendMenu(MF_STRING, 0x0010, "关于(&A)...");
+    const auto items = d.SystemMenuItems();
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_EQ(items[0].id, SC_MOVE);
+    EXPECT_EQ(items[1].id, SC_MINIMIZE);
+    EXPECT_TRUE(items[2].separator);
+    EXPECT_EQ(items[3].id, SC_CLOSE);
+    EXPECT_TRUE(items[4].separator);
+    EXPECT_EQ(items[5].id, 0x0010u);
+    EXPECT_EQ(items[5].text, "关于(&A)...");
+    EXPECT_EQ(menu->GetMenuItemCount(), 6);
+    EXPECT_EQ(menu->GetMenuItemID(5), 0x0010u);
+    CString text;
+    menu->GetMenuString(0x0010, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, "关于(&A)...");
+  });
+}
+
+TEST(SystemMenu, OpensWithAltSpaceAndARightClickOnTheBackground) {
+  for (const bool byKey : {true, false}) {
+    CTestDlg dlg;
+    RunModal(dlg, [&](DialogDriver& d) {
+      EXPECT_FALSE(d.IsSystemMenuOpen());
+      if (byKey)
+        d.OpenSystemMenuByKey();
+      else
+        d.OpenSystemMenuByRightClick(d.ClientWidth() - 3, d.ClientHeight() - 3);
+      EXPECT_TRUE(d.IsSystemMenuOpen()) << (byKey ? "Alt+Space" : "right click");
+      EXPECT_EQ(d.Text(IDC_TEST_KEY), "");  // the space went to the menu, not the box
+    });
+  }
+}
+
+TEST(SystemMenu, AChosenItemReachesOnSysCommandWithItsValue) {
+  CTestDlg dlg;
+  dlg.m_passSysCommands = false;
+  RunModal(dlg, [&](DialogDriver& d) {
+    dlg.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, 0x0012, "项");
+    d.OpenSystemMenuByKey();
+    d.ChooseSystemMenuItem(0x0012);
+    d.ChooseSystemMenuItem(SC_CLOSE);  // not passed on: the dialog stays
+    EXPECT_TRUE(dlg.IsRunningModal());
+  });
+  EXPECT_EQ(dlg.m_sysCommands, (std::vector<UINT>{0x0012, SC_CLOSE}));
+}
+
+TEST(SystemMenu, CloseEndsTheDialogThroughTheDefaultHandling) {
+  CTestDlg dlg;
+  const INT_PTR result = RunModal(dlg, [&](DialogDriver& d) {
+    d.OpenSystemMenuByKey();
+    d.ChooseSystemMenuItem(SC_CLOSE);
+    EXPECT_FALSE(dlg.IsWindowVisible());
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(dlg.m_sysCommands, (std::vector<UINT>{SC_CLOSE}));
+}
+
+}  // namespace
