@@ -137,7 +137,7 @@ void CHybridDlg::OnEncryptKeys() {
     }
     const FileOutcome outcome =
         EccEncryptFile(&m_keys.Kx, &m_keys.Ky, &m_keys.Gx, &m_keys.Gy, &m_keys.a, &m_keys.p, step.suffix);
-    if (!ReportOutcome(outcome, false)) continue;
+    if (!ReportOutcome(outcome, false)) return;
     std::vector<unsigned char> buffer;
     UINT length = 0;
     if (ReadKeyFile(step.recordFile, buffer, length)) {
@@ -162,7 +162,7 @@ void CHybridDlg::OnDecryptKeys() {
                            {"1", "C:\\jiemi1jiami1des.dat", m_strKey2Decrypted}};
   for (const KeyStep& step : steps) {
     const FileOutcome outcome = EccDecryptFile(&m_keys.k, &m_keys.a, &m_keys.p, step.suffix);
-    if (!ReportOutcome(outcome, true)) continue;
+    if (!ReportOutcome(outcome, true)) return;
     std::vector<unsigned char> buffer;
     UINT length = 0;
     if (ReadKeyFile(step.plainFile, buffer, length)) {

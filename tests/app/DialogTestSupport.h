@@ -1,0 +1,39 @@
+#pragma once
+// Shared by the dialog tests: a fresh drive C: per test, recorded message
+// boxes and timers advanced by hand, a standard test's key set, and a way to
+// run a dialog modally while a test drives it.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/EccKeySet.h"
+#include "platform/Afx.h"
+#include "platform/TestHooks.h"
+
+// The key set of one standard test, made once for the whole run.
+const EccKeySet& StandardKeys();
+
+// Runs dialog.DoModal(); body drives it while it is open.
+void RunDialog(CDialog& dialog, const std::function<void(TestHooks::DialogDriver&)>& body);
+
+// The texts of all message boxes shown so far.
+std::vector<CString> MessageTexts();
+
+class DialogTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+public:
+  std::string DrivePath(const std::string& name) const { return m_drive + "/" + name; }
+  bool Exists(const std::string& name) const;
+  std::string ReadFile(const std::string& name) const;
+  void WriteFile(const std::string& name, const std::string& bytes) const;
+  std::vector<std::string> DriveFiles() const;
+
+protected:
+  std::string m_drive;
+};
