@@ -290,3 +290,14 @@ bool DialogDriver::SaveScreenshot(const std::string& path) const {
 }
 
 }  // namespace TestHooks
+
+namespace TestHooks {
+
+unsigned DialogDriver::PixelAt(int x, int y) const {
+  DialogHost* host = HostOf(m_dialog);
+  if (!host) return 0;
+  const QImage image = host->grab().toImage();
+  return image.pixel(x, y + host->MenuBarHeight());
+}
+
+}  // namespace TestHooks

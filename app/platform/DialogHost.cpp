@@ -229,6 +229,16 @@ void DialogHost::paintEvent(QPaintEvent*) {
   m_painting = false;
 }
 
+void DialogHost::changeEvent(QEvent* event) {
+  // A minimised window shows no controls, only what WM_PAINT draws.
+  if (event->type() == QEvent::WindowStateChange) {
+    const bool minimised = isMinimized();
+    m_client->setVisible(!minimised);
+    if (m_menuBar) m_menuBar->setVisible(!minimised);
+  }
+  QDialog::changeEvent(event);
+}
+
 bool DialogHost::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);

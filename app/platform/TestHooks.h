@@ -105,6 +105,8 @@ public:
   // Whether the dialog font has a glyph for every character of the text.
   bool FontHasGlyphs(std::u8string_view utf8) const;
   bool SaveScreenshot(const std::string& path) const;
+  // 0xAARRGGBB of the client area's pixel (x, y) in a fresh rendering of the window.
+  unsigned PixelAt(int x, int y) const;
 
 private:
   CDialog& m_dialog;

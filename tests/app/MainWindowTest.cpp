@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "IconOrigin.h"
+#include "MainWindowDriving.h"
+#include "VelantrixDlg.h"
+#include "engine/KeyGeneration.h"
+#include "platform/DialogUnits.h"
+#include "platform/Resources.h"
+#include "resource.h"
+
+namespace {
+
+using TestHooks::DialogDriver;
+
+class MainWindowTest : public testing::Test {
+protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/velantrix-main-XXXXXX";
+    m_root = mkdtemp(pattern);
+    setenv("VELANTRIX_DRIVE_C", m_root.c_str(), 1);
+  }
+  void TearDown() override {
+    SetStandardTestClock({});
+    unsetenv("VELANTRIX_DRIVE_C");
+    std::string command = "rm -rf '" + m_root + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+
+  static bool EvenDigits(const CString& text) {
+    if (text.IsEmpty() || text.GetLength() % 2 != 0) return false;
+    for (int i = 0; i < text.GetLength(); ++i)
+      if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+  }
+
+  std::string m_root;
+};
+
+TEST_F(MainWindowTest, TemplateLayoutTextsStylesAndTabOrder) {
+  CVelantrixDlg dlg;
+  RunWindow(dlg, [](DialogDriver& d) {
+    const BaseUnits units{d.BaseUnitX(), d.BaseUnitY()};
+    EXPECT_EQ(d.ClientWidth(), MulDiv(334, units.x, 4));
+    EXPECT_EQ(d.ClientHeight(), MulDiv(234, units.y, 8));
+    EXPECT_GT(d.MenuBarHeight(), 0);
+    EXPECT_EQ(d.Caption().Left(18), "Velantrix加密解密-");
+    EXPECT_GT(d.Caption().GetLength(), 18);
+
+    struct Expected {
+      int id;
+      const char* className;
+      const char* text;
+      int x, y, cx, cy;
+    };
+    const Expected expected[] = {
+        {IDC_LABEL_K, "Static", "私约K:", 20, 68, 47, 15},      {IDC_LABEL_X, "Static", "公约X坐标:", 20, 99, 47, 15},
+        {IDC_LABEL_Y, "Static", "公约Y坐标:", 20, 125, 47, 15}, {IDC_EDIT_K, "Edit", "", 77, 64, 241, 15},
+        {IDC_EDIT_X, "Edit", "", 77, 97, 241, 15},               {IDC_EDIT_Y, "Edit", "", 77, 124, 241, 15},
+    };
+    const auto controls = d.Controls();
+    ASSERT_EQ(controls.size(), std::size(expected));
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const Expected& e = expected[i];
+      const auto& c = controls[i];
+      const PixelRect r = MapDialogRect(e.x, e.y, e.cx, e.cy, units);
+      SCOPED_TRACE(e.id);
+      EXPECT_EQ(c.id, e.id);
+      EXPECT_EQ(c.className, e.className);
+      EXPECT_EQ(c.text, e.text);
+      EXPECT_EQ(c.x, r.x);
+      EXPECT_EQ(c.y, r.y);
+      EXPECT_EQ(c.width, r.width);
+      EXPECT_EQ(c.height, r.height);
+      if (c.className == "Static") {
+        EXPECT_TRUE(c.centred);
+        EXPECT_FALSE(c.tabStop);
+      } else {
+        EXPECT_TRUE(c.border && c.tabStop && c.autoHScroll);
+        EXPECT_EQ(c.maxBytes, -1);
+      }
+    }
+    EXPECT_EQ(d.TabOrder(), (std::vector<int>{IDC_EDIT_K, IDC_EDIT_X, IDC_EDIT_Y}));
+
+    const auto menu = d.MenuBarItems();
+    ASSERT_EQ(menu.size(), 3u);
+    EXPECT_EQ(menu[0].id, static_cast<UINT>(ID_STANDARD_TEST));
+    EXPECT_EQ(menu[0].text, "标准测试运算");
+    EXPECT_EQ(menu[1].id, static_cast<UINT>(ID_KEY_DISTRIBUTION));
+    EXPECT_EQ(menu[1].text, "公钥分配示范模拟");
+    EXPECT_EQ(menu[2].id, static_cast<UINT>(ID_HYBRID_ENCRYPTION));
+    EXPECT_EQ(menu[2].text, "混合加密");
+    EXPECT_TRUE(d.FontHasGlyphs(u8"私约公约坐标标准测试运算公钥分配示范模拟混合加密"));
+  });
+}
+
+TEST_F(MainWindowTest, StandardTestFillsTheThreeBoxesWithEvenDigitTexts) {
+  SetStandardTestClock([] { return static_cast<std::time_t>(1767225600); });
+  CVelantrixDlg dlg;
+  RunWindow(dlg, [&](DialogDriver& d) {
+    EXPECT_EQ(d.Text(IDC_EDIT_K), "");
+    d.ChooseMenuItem(ID_STANDARD_TEST);
+    const CString k = d.Text(IDC_EDIT_K), x = d.Text(IDC_EDIT_X), y = d.Text(IDC_EDIT_Y);
+    EXPECT_TRUE(EvenDigits(k)) << k.GetString();
+    EXPECT_TRUE(EvenDigits(x)) << x.GetString();
+    EXPECT_TRUE(EvenDigits(y)) << y.GetString();
+    EXPECT_GE(k.GetLength(), 46);  // a 160-bit key has 48 or 49 digits
+    EXPECT_GE(x.GetLength(), 56);  // coordinates below a 200-bit prime
+
+    // Within the same clock second the test repeats itself exactly.
+    d.ChooseMenuItem(ID_STANDARD_TEST);
+    EXPECT_EQ(d.Text(IDC_EDIT_K), k);
+    EXPECT_EQ(d.Text(IDC_EDIT_X), x);
+    EXPECT_EQ(d.Text(IDC_EDIT_Y), y);
+
+    // Another second: all three boxes change together.
+    SetStandardTestClock([] { return static_cast<std::time_t>(1767225601); });
+    d.ChooseMenuItem(ID_STANDARD_TEST);
+    EXPECT_NE(d.Text(IDC_EDIT_K), k);
+    EXPECT_NE(d.Text(IDC_EDIT_X), x);
+    EXPECT_NE(d.Text(IDC_EDIT_Y), y);
+    EXPECT_TRUE(EvenDigits(d.Text(IDC_EDIT_Y)));
+    if (const char* dir = std::getenv("VELANTRIX_SHOT_DIR")) d.SaveScreenshot(std::string(dir) + "/main.png");
+  });
+}
+
+TEST_F(MainWindowTest, SystemMenuEndsWithASeparatorAndTheAboutItem) {
+  CVelantrixDlg dlg;
+  RunWindow(dlg, [&](DialogDriver& d) {
+    d.OpenSystemMenuByKey();
+    EXPECT_TRUE(d.IsSystemMenuOpen());
+    const auto items = d.SystemMenuItems();
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_TRUE(items[items.size() - 2].separator);
+    EXPECT_EQ(items.back().id, static_cast<UINT>(IDM_ABOUTBOX));
+    EXPECT_EQ(items.back().text, "关于 Velantrix(&A)...");
+    EXPECT_EQ(items.front().id, SC_MOVE);
+  });
+}
+
+TEST_F(MainWindowTest, WithoutString101TheSystemMenuGetsNoAboutItem) {
+  UnregisterString(IDS_ABOUTBOX);
+  CVelantrixDlg dlg;
+  RunWindow(dlg, [&](DialogDriver& d) {
+    const auto items = d.SystemMenuItems();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back().id, SC_CLOSE);
+    for (const auto& item : items) EXPECT_NE(item.id, static_cast<UINT>(IDM_ABOUTBOX));
+  });
+  RegisterString(IDS_ABOUTBOX, "关于 Velantrix(&A)...");
+}
+
+TEST_F(MainWindowTest, CommandValues16To31OpenTheAboutBox) {
+  CVelantrixDlg dlg;
+  ModalRecord record;
+  RunWindow(
+      dlg,
+      [&](DialogDriver&) {
+        for (UINT command = 16; command <= 31; ++command) dlg.SendMessage(WM_SYSCOMMAND, command, 0);
+        dlg.SendMessage(WM_SYSCOMMAND, 0x30010, 0);  // higher bits do not matter
+        EXPECT_EQ(record.opened, std::vector<UINT>(17, IDD_ABOUTBOX));
+        record.opened.clear();
+        for (UINT command : {15u, 32u, SC_MOVE, SC_MINIMIZE | 0x3u, SC_RESTORE}) dlg.SendMessage(WM_SYSCOMMAND, command, 0);
+        EXPECT_TRUE(record.opened.empty());
+        EXPECT_TRUE(dlg.IsRunningModal());
+      },
+      &record);
+}
+
+TEST_F(MainWindowTest, ChoosingAboutOpensTheBoxAndLeavesTheWindowAsItWas) {
+  SetStandardTestClock([] { return static_cast<std::time_t>(1767225600); });
+  CVelantrixDlg dlg;
+  ModalRecord record;
+  CString aboutCaption;
+  RunWindow(
+      dlg,
+      [&](DialogDriver& d) {
+        d.ChooseMenuItem(ID_STANDARD_TEST);
+        const CString k = d.Text(IDC_EDIT_K);
+        d.OpenSystemMenuByRightClick(5, d.ClientHeight() - 5);
+        d.ChooseSystemMenuItem(IDM_ABOUTBOX);
+        EXPECT_EQ(record.opened, (std::vector<UINT>{IDD_ABOUTBOX}));
+        EXPECT_EQ(d.Text(IDC_EDIT_K), k);
+        EXPECT_TRUE(dlg.IsRunningModal());
+      },
+      &record,
+      [&](DialogDriver& about, CDialog&) {
+        aboutCaption = about.Caption();
+        about.PressEnter();
+      });
+  EXPECT_EQ(aboutCaption, "关于 Velantrix");
+}
+
+TEST_F(MainWindowTest, CloseFromTheSystemMenuEndsTheWindowWithoutTheAboutBox) {
+  CVelantrixDlg dlg;
+  ModalRecord record;
+  const INT_PTR result = RunWindow(
+      dlg,
+      [&](DialogDriver& d) {
+        d.OpenSystemMenuByKey();
+        d.ChooseSystemMenuItem(SC_CLOSE);
+        EXPECT_FALSE(dlg.IsWindowVisible());
+      },
+      &record);
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_TRUE(record.opened.empty());
+}
+
+TEST_F(MainWindowTest, EnterAndEscapeEndTheWindow) {
+  for (const bool enter : {true, false}) {
+    CVelantrixDlg dlg;
+    const INT_PTR result = RunWindow(dlg, [&](DialogDriver& d) { enter ? d.PressEnter() : d.PressEscape(); });
+    EXPECT_EQ(result, enter ? IDOK : IDCANCEL);
+  }
+}
+
+TEST_F(MainWindowTest, TheIconIsSetLargeAndSmall) {
+  CVelantrixDlg dlg;
+  RunWindow(dlg, [&](DialogDriver&) {
+    HICON icon = LoadIconResource(IDR_MAINFRAME);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(dlg.GetIcon(TRUE), icon);
+    EXPECT_EQ(dlg.GetIcon(FALSE), icon);
+    EXPECT_EQ(reinterpret_cast<HICON>(dlg.SendMessage(WM_QUERYDRAGICON)), icon);
+  });
+}
+
+TEST_F(MainWindowTest, StartUpRunsTheMainWindowModallyAndReturnsFalse) {
+  ModalRecord record;
+  TestHooks::SetModalHandler([&](CDialog& running) {
+    record.opened.push_back(running.GetTemplateId());
+    EXPECT_EQ(AfxGetApp()->m_pMainWnd, &running);
+    TestHooks::DialogDriver(running).PressEscape();
+  });
+  ASSERT_NE(AfxGetApp(), nullptr);
+  EXPECT_FALSE(AfxGetApp()->InitInstance());
+  TestHooks::SetModalHandler({});
+  EXPECT_EQ(record.opened, (std::vector<UINT>{IDD_VELANTRIX_DIALOG}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainWindowPaint, MinimisedItDrawsTheIconAtTheCentredOrigin) {
+  CVelantrixDlg dlg;
+  RunWindow(dlg, [&](TestHooks::DialogDriver& d) {
+    const CPoint origin = IconOrigin(d.ClientWidth(), d.ClientHeight(), 32, 32);
+    const int x = origin.x + 16, y = origin.y + 3;  // the tile's blue, inside the icon
+    EXPECT_NE(d.PixelAt(x, y), 0xFF000080u);
+    dlg.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(dlg.IsIconic());
+    EXPECT_EQ(d.PixelAt(x, y), 0xFF000080u);
+    dlg.SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(dlg.IsIconic());
+  });
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The built program on a virtual display: wait for its window, choose
+# "标准测试运算" on the menu bar, take a screenshot, close it with Escape and
+# expect exit status 0. Screenshots go to $VELANTRIX_SHOT_DIR when it is set.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+
+if [ "${1:-}" != --inside ]; then
+  program=$1
+  for tool in xvfb-run xdotool import compare; do
+    command -v "$tool" >/dev/null || { echo "needs $tool (bash scripts/setup installs it)"; exit 1; }
+  done
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  export VELANTRIX_DRIVE_C=$work/drive_c
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$program" "${VELANTRIX_SHOT_DIR:-$work}" "$work"
+fi
+
+program=$2 shots=$3 work=$4
+"$program" &
+pid=$!
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velantrix加密解密-' | head -n 1)
+[ -n "$wid" ] || { echo "no main window"; kill "$pid"; exit 1; }
+sleep 0.3
+import -window "$wid" "$work/before.png"
+
+# The first item of the menu bar, near the window's top left corner.
+xdotool mousemove --window "$wid" 30 8 click 1
+changed=no
+for _ in $(seq 1 100); do
+  sleep 0.2
+  import -window "$wid" "$work/after.png"
+  if ! compare -metric AE "$work/before.png" "$work/after.png" null: 2>/dev/null; then
+    changed=yes
+    break
+  fi
+done
+sleep 0.3
+import -window "$wid" "$shots/e2e-main-window.png"
+[ "$changed" = yes ] || { echo "the standard test changed nothing on the window"; kill "$pid"; exit 1; }
+
+xdotool windowfocus --sync "$wid"
+xdotool key Escape
+status=0
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the window did not close on Escape"
+  kill "$pid"
+  exit 1
+fi
+wait "$pid" || status=$?
+echo "exit status $status"
+[ "$status" -eq 0 ]
