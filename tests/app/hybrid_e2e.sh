@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The built program on a virtual display: run the standard test from the menu
+# bar, open "混合加密", type two keys and a text, press the four buttons and
+# expect the decrypted key files under drive C: to hold the two keys.
+# Screenshots go to $VELANTRIX_SHOT_DIR when it is set.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+
+if [ "${1:-}" != --inside ]; then
+  program=$1
+  for tool in xvfb-run xdotool import compare; do
+    command -v "$tool" >/dev/null || { echo "needs $tool (bash scripts/setup installs it)"; exit 1; }
+  done
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  export VELANTRIX_DRIVE_C=$work/drive_c
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$program" "${VELANTRIX_SHOT_DIR:-$work}" "$work"
+fi
+
+program=$2 shots=$3 work=$4
+key1=abcdefgh key2=12345678 text="hello hybrid"
+"$program" &
+pid=$!
+fail() { echo "$1"; kill "$pid" 2>/dev/null || true; exit 1; }
+
+main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velantrix加密解密-' | head -n 1)
+[ -n "$main" ] || fail "no main window"
+sleep 0.3
+import -window "$main" "$work/before.png"
+
+# "标准测试运算", the first item of the menu bar; wait until the boxes change.
+xdotool mousemove --window "$main" 30 8 click 1
+changed=no
+for _ in $(seq 1 100); do
+  sleep 0.2
+  import -window "$main" "$work/after.png"
+  if ! compare -metric AE "$work/before.png" "$work/after.png" null: 2>/dev/null; then
+    changed=yes
+    break
+  fi
+done
+[ "$changed" = yes ] || fail "the standard test changed nothing on the window"
+
+# "混合加密", the third item: step right along the menu bar until it opens;
+# the second item opens the key distribution dialog, which Escape closes.
+hybrid=
+for x in $(seq 190 12 340); do
+  xdotool mousemove --window "$main" "$x" 8 click 1
+  sleep 0.5
+  hybrid=$(xdotool search --onlyvisible --name '^混合加密$' 2>/dev/null | head -n 1 || true)
+  [ -n "$hybrid" ] && break
+  other=$(xdotool search --onlyvisible --name '^密钥传输模拟$' 2>/dev/null | head -n 1 || true)
+  if [ -n "$other" ]; then
+    xdotool windowfocus --sync "$other" key Escape
+    sleep 0.3
+  fi
+done
+[ -n "$hybrid" ] || fail "no hybrid encryption dialog"
+sleep 0.3
+
+# Focus starts in key 1's box. Tab order is template order:
+# 1009, the four buttons, 1014, 1016, ...
+xdotool windowfocus --sync "$hybrid"
+xdotool type --delay 30 "$key1"
+xdotool key --delay 30 Tab Tab Tab Tab Tab
+xdotool type --delay 30 "$key2"
+xdotool key Tab
+xdotool type --delay 30 "$text"
+# Back to "3DES加密", then each button in turn: 3DES加密, 3DES解密, 加密密钥, 解密密钥.
+xdotool key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+xdotool key --delay 200 space Tab space Tab space Tab space
+
+plain1=$VELANTRIX_DRIVE_C/jiemijiamides.dat
+plain2=$VELANTRIX_DRIVE_C/jiemi1jiami1des.dat
+for _ in $(seq 1 100); do
+  [ -s "$plain1" ] && [ -s "$plain2" ] && break
+  sleep 0.2
+done
+sleep 0.5
+import -window "$hybrid" "$shots/e2e-hybrid.png"
+[ -f "$plain1" ] && [ -f "$plain2" ] || fail "the decrypted key files were not written"
+[ "$(cat "$plain1")" = "$key1" ] || fail "key 1 came back as '$(cat "$plain1")'"
+[ "$(cat "$plain2")" = "$key2" ] || fail "key 2 came back as '$(cat "$plain2")'"
+
+xdotool windowfocus --sync "$hybrid" key Escape
+for _ in $(seq 1 50); do
+  xdotool search --onlyvisible --name '^混合加密$' >/dev/null 2>&1 || break
+  sleep 0.2
+done
+xdotool windowfocus --sync "$main" key Escape
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not close on Escape"
+status=0
+wait "$pid" || status=$?
+echo "exit status $status"
+[ "$status" -eq 0 ]
