@@ -6,6 +6,7 @@
 #include "KeySetNotice.h"
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
+#include "platform/Cp936.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void CHybridDlg::OnDecrypt3Des() {
 // ---------------------------------------------------------------- the key files
 
 bool CHybridDlg::ReportOutcome(const FileOutcome& outcome, bool decrypting) {
-  const CString path(outcome.path);
+  const CString path(cp936::FromUtf8(outcome.path).value_or(outcome.path));
   switch (outcome.status) {
     case FileStatus::Ok:
       return true;

@@ -42,7 +42,9 @@ std::vector<CString> MessageTexts() {
 void DialogTest::SetUp() {
   char pattern[] = "/tmp/velantrix-dialogs-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
-  m_drive = pattern;
+  m_root = pattern;
+  m_drive = m_root + "/" + reinterpret_cast<const char*>(u8"驱动器C");
+  ASSERT_TRUE(fs::create_directory(m_drive));
   setenv("VELANTRIX_DRIVE_C", m_drive.c_str(), 1);
   TestHooks::UseManualTimers(true);
   TestHooks::RecordMessageBoxes();
@@ -53,7 +55,7 @@ void DialogTest::TearDown() {
   TestHooks::UseManualTimers(false);
   unsetenv("VELANTRIX_DRIVE_C");
   std::error_code ignored;
-  fs::remove_all(m_drive, ignored);
+  fs::remove_all(m_root, ignored);
 }
 
 bool DialogTest::Exists(const std::string& name) const {

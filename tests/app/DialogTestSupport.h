@@ -35,5 +35,6 @@ public:
   std::vector<std::string> DriveFiles() const;
 
 protected:
-  std::string m_drive;
+  std::string m_root;
+  std::string m_drive;  // a directory with a Chinese name under m_root
 };

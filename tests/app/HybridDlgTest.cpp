@@ -278,7 +278,8 @@ TEST_F(HybridDlgTest, DecryptKeysBeforeEncryptKeysIsAMessage) {
     d.Click(IDC_DECRYPT_KEYS);
     const std::vector<CString> messages = MessageTexts();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].Find("加密密钥文件打开失败" + CString(DrivePath("jiamides.dat"))), 0);
+    EXPECT_EQ(messages[0].Find("加密密钥文件打开失败" + CFile::RealPath("C:\\jiamides.dat")), 0);
+    EXPECT_NE(messages[0].Find("/驱动器C/jiamides.dat"), -1);  // the real path, in code page 936
     EXPECT_TRUE(m_dialog.IsRunningModal());
     EXPECT_EQ(d.Text(IDC_PLAINTEXT), "kept as typed");
     EXPECT_EQ(d.Text(IDC_KEY1), "abcdefgh");
@@ -301,13 +302,13 @@ TEST_F(HybridDlgTest, KeyFilesThatCannotBeMadeAreMessages) {
   };
   const Case cases[] = {
       {"record file is a directory", [](HybridDlgTest& t) { fs::create_directory(t.DrivePath("jiamides.dat")); },
-       IDC_ENCRYPT_KEYS, "can not open the file!\n" + CString(DrivePath("jiamides.dat"))},
+       IDC_ENCRYPT_KEYS, "can not open the file!\n" + CFile::RealPath("C:\\jiamides.dat")},
       {"des.dat cannot be opened",
        [](HybridDlgTest& t) { fs::create_symlink("/nonexistent/velantrix/des.dat", t.DrivePath("des.dat")); },
-       IDC_ENCRYPT_KEYS, "des密钥文件打开失败" + CString(DrivePath("des.dat"))},
+       IDC_ENCRYPT_KEYS, "des密钥文件打开失败" + CFile::RealPath("C:\\des.dat")},
       {"decrypted key file is a directory",
        [](HybridDlgTest& t) { fs::create_directory(t.DrivePath("jiemijiamides.dat")); }, IDC_DECRYPT_KEYS,
-       "can not open the file!\n" + CString(DrivePath("jiemijiamides.dat"))},
+       "can not open the file!\n" + CFile::RealPath("C:\\jiemijiamides.dat")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
