@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program on a virtual display: run the standard test from the menu
-# bar, open "混合加密", type two keys and a text, press the four buttons and
-# expect the decrypted key files under drive C: to hold the two keys.
+# bar, open "混合加密", press "解密密钥" first and expect a message box and the
+# program still running, then type two keys and a text, press the four buttons
+# and expect the decrypted key files under drive C: to hold the two keys.
 # Screenshots go to $VELANTRIX_SHOT_DIR when it is set.
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -60,7 +61,23 @@ sleep 0.3
 
 # Focus starts in key 1's box. Tab order is template order:
 # 1009, the four buttons, 1014, 1016, ...
+# "解密密钥" before "加密密钥": a message box, and the program goes on.
 xdotool windowfocus --sync "$hybrid"
+xdotool key --delay 30 Tab Tab Tab Tab space
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velantrix$' 2>/dev/null | head -n 1 || true)
+[ -n "$box" ] || fail "no message box for 解密密钥 before 加密密钥"
+sleep 0.3
+import -window "$box" "$shots/e2e-hybrid-message.png"
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 1 50); do
+  xdotool search --onlyvisible --name '^Velantrix$' >/dev/null 2>&1 || break
+  sleep 0.2
+done
+kill -0 "$pid" 2>/dev/null || fail "the program ended on 解密密钥 before 加密密钥"
+[ -n "$(xdotool search --onlyvisible --name '^混合加密$' 2>/dev/null || true)" ] || fail "the hybrid dialog closed"
+
+xdotool windowfocus --sync "$hybrid"
+xdotool key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab
 xdotool type --delay 30 "$key1"
 xdotool key --delay 30 Tab Tab Tab Tab Tab
 xdotool type --delay 30 "$key2"
