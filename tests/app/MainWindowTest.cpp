@@ -142,14 +142,19 @@ TEST_F(MainWindowTest, SystemMenuEndsWithASeparatorAndTheAboutItem) {
 }
 
 TEST_F(MainWindowTest, WithoutString101TheSystemMenuGetsNoAboutItem) {
-  UnregisterString(IDS_ABOUTBOX);
-  CVelantrixDlg dlg;
-  RunWindow(dlg, [&](DialogDriver& d) {
-    const auto items = d.SystemMenuItems();
-    ASSERT_FALSE(items.empty());
-    EXPECT_EQ(items.back().id, SC_CLOSE);
-    for (const auto& item : items) EXPECT_NE(item.id, static_cast<UINT>(IDM_ABOUTBOX));
-  });
+  for (const bool absent : {true, false}) {
+    if (absent)
+      UnregisterString(IDS_ABOUTBOX);
+    else
+      RegisterString(IDS_ABOUTBOX, "");
+    CVelantrixDlg dlg;
+    RunWindow(dlg, [&](DialogDriver& d) {
+      const auto items = d.SystemMenuItems();
+      ASSERT_EQ(items.size(), 4u) << (absent ? "absent" : "empty");
+      EXPECT_EQ(items.back().id, SC_CLOSE);
+      EXPECT_FALSE(items.back().separator);
+    });
+  }
   RegisterString(IDS_ABOUTBOX, "关于 Velantrix(&A)...");
 }
 
