@@ -369,6 +369,9 @@ TEST_F(HybridDlgTest, BeforeTheFirstStandardTestOnlyTheKeyButtonsAsk) {
 TEST_F(HybridDlgTest, LabelsStandOnTheRowsOfTheirBoxes) {
   RunDialog(m_dialog, [](DialogDriver& d) {
     EXPECT_EQ(d.Caption(), "混合加密");
+    EXPECT_TRUE(d.FontFamily() == "AR PL UMing CN" || d.FontFamily() == reinterpret_cast<const char*>(u8"宋体"))
+        << d.FontFamily();
+    EXPECT_TRUE(d.FontHasGlyphs(u8"请输入密钥需要加密内容解密后"));
     const std::pair<CString, int> rows[] = {
         {"请输入密钥1:", IDC_KEY1},           {"请输入密钥2:", IDC_KEY2},
         {"需要加密内容", IDC_PLAINTEXT},      {"ECC加密密钥1内容", IDC_KEY1_ENCRYPTED},

@@ -159,6 +159,7 @@ TEST_F(KeyTransportDlgTest, BeforeTheFirstStandardTestAsksForIt) {
 TEST_F(KeyTransportDlgTest, TemplateAndBindings) {
   RunDialog(m_dialog, [](DialogDriver& d) {
     EXPECT_EQ(d.Caption(), "密钥传输模拟");
+    EXPECT_TRUE(d.FontHasGlyphs(u8"请输入用户名称开始传输服务器工作"));
     std::vector<int> ids;
     for (const TestHooks::ControlInfo& c : d.Controls()) ids.push_back(c.id);
     EXPECT_EQ(ids, (std::vector<int>{IDC_STATIC, IDC_USER1, IDC_STATIC, IDC_USER2, IDC_START_TRANSFER,
