@@ -1,6 +1,7 @@
 #include "platform/DialogFont.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -9,8 +10,10 @@ namespace {
 const QString kStandIn = QStringLiteral("AR PL UMing CN");
 
 bool Installed(const QString& family) {
-  const QStringList families = QFontDatabase::families();
-  return families.contains(family, Qt::CaseInsensitive);
+  if (QFontDatabase::families().contains(family, Qt::CaseInsensitive)) return true;
+  // A face may be known under a second (localised) name only to fontconfig.
+  const QFontInfo info{QFont(family)};
+  return info.exactMatch() && info.family().compare(kStandIn, Qt::CaseInsensitive) != 0;
 }
 
 }  // namespace
