@@ -1,12 +1,14 @@
 #pragma once
 // Everything a dialog class of the program uses.
 
+#include "platform/CDC.h"
 #include "platform/CDataExchange.h"
 #include "platform/CDialog.h"
 #include "platform/CFile.h"
 #include "platform/CFileException.h"
 #include "platform/CMenu.h"
 #include "platform/CPaintDC.h"
+#include "platform/CPoint.h"
 #include "platform/CRect.h"
 #include "platform/CStatic.h"
 #include "platform/CString.h"

@@ -1,32 +1,10 @@
 #pragma once
-// Device contexts: CPaintDC paints a window while it handles WM_PAINT.
+// Paints a window while it handles WM_PAINT.
 
-#include "platform/WinTypes.h"
-
-class CWnd;
-class QPainter;
-
-class CDC {
-public:
-  CDC() = default;
-  virtual ~CDC() = default;
-  CDC(const CDC&) = delete;
-  CDC& operator=(const CDC&) = delete;
-
-  HDC GetSafeHdc() const { return reinterpret_cast<HDC>(const_cast<CDC*>(this)); }
-  static CDC* FromHandle(HDC hdc) { return reinterpret_cast<CDC*>(hdc); }
-  BOOL DrawIcon(int x, int y, HICON icon);
-  void FillBackground();
-
-protected:
-  QPainter* m_painter = nullptr;
-  CWnd* m_wnd = nullptr;
-};
+#include "platform/CDC.h"
 
 class CPaintDC : public CDC {
 public:
   explicit CPaintDC(CWnd* pWnd);
   ~CPaintDC() override;
 };
-
-int GetSystemMetrics(int nIndex);
