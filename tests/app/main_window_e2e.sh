@@ -39,7 +39,7 @@ sleep 0.3
 import -window "$wid" "$shots/e2e-main-window.png"
 [ "$changed" = yes ] || { echo "the standard test changed nothing on the window"; kill "$pid"; exit 1; }
 
-xdotool windowfocus --sync "$wid"
+timeout 5 xdotool windowfocus --sync "$wid" || true
 xdotool key Escape
 status=0
 for _ in $(seq 1 50); do
