@@ -98,11 +98,12 @@ bool CHybridDlg::ReportOutcome(const FileOutcome& outcome, bool decrypting) {
     case FileStatus::Ok:
       return true;
     case FileStatus::InputNotOpened:
-      if (decrypting) {
-        AfxMessageBox(CString(RecordMissingText) + path + RecordMissingHint, MB_OK, 0);
-      } else {
+      if (!decrypting) {
+        // The record file is left as it was; the handler goes on with it.
         AfxMessageBox(CString(DesKeyFileText) + path, MB_OK, 0);
+        return true;
       }
+      AfxMessageBox(CString(RecordMissingText) + path + RecordMissingHint, MB_OK, 0);
       return false;
     case FileStatus::OutputNotCreated:
       AfxMessageBox(CString(NotCreatedText) + path, MB_OK, 0);

@@ -43,6 +43,7 @@ protected:
   DECLARE_MESSAGE_MAP()
 
 private:
-  // A failed key file operation as a message box; false when it failed.
+  // A failed key file operation as a message box. False when the handler
+  // stops: a key file not made, or no record to decrypt.
   static bool ReportOutcome(const FileOutcome& outcome, bool decrypting);
 };

@@ -293,22 +293,25 @@ TEST_F(HybridDlgTest, DecryptKeysBeforeEncryptKeysIsAMessage) {
   EXPECT_EQ(MessageTexts().size(), 1u);
 }
 
+// A key file not made stops the handler after its message; a DES key file
+// that does not open is shown for each key and the handler goes on.
 TEST_F(HybridDlgTest, KeyFilesThatCannotBeMadeAreMessages) {
   struct Case {
     const char* what;
     std::function<void(HybridDlgTest&)> spoil;
     int button;
-    CString message;
+    std::vector<CString> messages;
   };
+  const CString desMessage = "des密钥文件打开失败" + CFile::RealPath("C:\\des.dat");
   const Case cases[] = {
       {"record file is a directory", [](HybridDlgTest& t) { fs::create_directory(t.DrivePath("jiamides.dat")); },
-       IDC_ENCRYPT_KEYS, "can not open the file!\n" + CFile::RealPath("C:\\jiamides.dat")},
+       IDC_ENCRYPT_KEYS, {"can not open the file!\n" + CFile::RealPath("C:\\jiamides.dat")}},
       {"des.dat cannot be opened",
        [](HybridDlgTest& t) { fs::create_symlink("/nonexistent/velantrix/des.dat", t.DrivePath("des.dat")); },
-       IDC_ENCRYPT_KEYS, "des密钥文件打开失败" + CFile::RealPath("C:\\des.dat")},
+       IDC_ENCRYPT_KEYS, {desMessage, desMessage}},
       {"decrypted key file is a directory",
        [](HybridDlgTest& t) { fs::create_directory(t.DrivePath("jiemijiamides.dat")); }, IDC_DECRYPT_KEYS,
-       "can not open the file!\n" + CFile::RealPath("C:\\jiemijiamides.dat")},
+       {"can not open the file!\n" + CFile::RealPath("C:\\jiemijiamides.dat")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -322,7 +325,7 @@ TEST_F(HybridDlgTest, KeyFilesThatCannotBeMadeAreMessages) {
       const CString shown1 = d.Text(IDC_KEY1_ENCRYPTED), shown2 = d.Text(IDC_KEY2_ENCRYPTED);
       c.spoil(*this);
       d.Click(c.button);
-      EXPECT_EQ(MessageTexts(), std::vector<CString>{c.message});
+      EXPECT_EQ(MessageTexts(), c.messages);
       EXPECT_TRUE(dialog.IsRunningModal());
       EXPECT_EQ(d.Text(IDC_PLAINTEXT), "still here");
       EXPECT_EQ(d.Text(IDC_KEY1_ENCRYPTED), shown1);
