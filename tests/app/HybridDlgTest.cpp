@@ -352,6 +352,26 @@ TEST_F(HybridDlgTest, LargeKeyFilesAreShownBounded) {
   EXPECT_TRUE(MessageTexts().empty());
 }
 
+// Damaged records decrypt to bytes without meaning, shown like any others.
+TEST_F(HybridDlgTest, DamagedRecordFilesDecryptWithoutAMessage) {
+  RunDialog(m_dialog, [this](DialogDriver& d) {
+    TypeKeysAndText(d, "abcdefgh", "12345678", "");
+    d.Click(IDC_ENCRYPT_KEYS);
+    std::string record1 = ReadFile("jiamides.dat");
+    ASSERT_GT(record1.size(), 40u);
+    for (std::size_t at = 1; at < 30; at += 3) record1[at] = static_cast<char>(record1[at] ^ 0x5a);
+    WriteFile("jiamides.dat", record1);
+    WriteFile("jiami1des.dat", ReadFile("jiami1des.dat").substr(0, 10));  // cut inside a record
+
+    d.Click(IDC_DECRYPT_KEYS);
+    EXPECT_TRUE(m_dialog.IsRunningModal());
+    EXPECT_NE(m_dialog.m_strKey1Decrypted, "abcdefgh");
+    EXPECT_LE(m_dialog.m_strKey1Decrypted.GetLength(), static_cast<int>(ReadFile("jiemijiamides.dat").size()));
+    EXPECT_LE(m_dialog.m_strKey2Decrypted.GetLength(), static_cast<int>(ReadFile("jiemi1jiami1des.dat").size()));
+  });
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
 TEST_F(HybridDlgTest, BeforeTheFirstStandardTestOnlyTheKeyButtonsAsk) {
   CHybridDlg dialog;  // a key set that holds no values
   RunDialog(dialog, [](DialogDriver& d) {
