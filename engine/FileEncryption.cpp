@@ -22,12 +22,14 @@ struct Integers {
 
 class FileCloser {
  public:
-  explicit FileCloser(FILE* file) : m_file(file) {}
+  FileCloser() = default;
   ~FileCloser() {
     if (m_file != nullptr) std::fclose(m_file);
   }
   FileCloser(const FileCloser&) = delete;
   FileCloser& operator=(const FileCloser&) = delete;
+  void Hold(FILE* file) { m_file = file; }
+  FILE* get() const { return m_file; }
   // Closes now; false when a write failed or the close did.
   bool Close() {
     const bool ok = std::ferror(m_file) == 0;
@@ -37,8 +39,22 @@ class FileCloser {
   }
 
  private:
-  FILE* m_file;
+  FILE* m_file = nullptr;
 };
+
+// Opens the input, then creates the output. A directory opens but cannot be
+// read: the first read tells, before the output is touched.
+FileOutcome OpenFiles(const std::string& inPath, const std::string& outPath, FileCloser& in,
+                      FileCloser& out) {
+  in.Hold(std::fopen(inPath.c_str(), "rb"));
+  if (in.get() == nullptr) return {FileStatus::InputNotOpened, inPath};
+  const int first = std::fgetc(in.get());
+  if (std::ferror(in.get()) != 0) return {FileStatus::InputNotOpened, inPath};
+  if (first != EOF) std::ungetc(first, in.get());
+  out.Hold(OpenOwnerOnlyForWriting(outPath));
+  if (out.get() == nullptr) return {FileStatus::OutputNotCreated, outPath};
+  return {FileStatus::Ok, {}};
+}
 
 // A piece of the message with the marker after it.
 void PieceToInt(mp_int* target, const unsigned char* piece, std::size_t length) {
@@ -54,8 +70,6 @@ void WriteIntBytes(const mp_int* v, FILE* out) {
   std::fwrite(buffer.data(), 1, static_cast<std::size_t>(count), out);
 }
 
-FileOutcome Failure(FileStatus status, const std::string& path) { return {status, path}; }
-
 }  // namespace
 
 FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy,
@@ -64,12 +78,13 @@ FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* G
   Integers v;
   RandomPrime(v.r.get(), 100);
 
-  FILE* in = std::fopen(inPath.c_str(), "rb");
-  if (in == nullptr) return Failure(FileStatus::InputNotOpened, inPath);
-  FileCloser inCloser(in);
-  FILE* out = OpenOwnerOnlyForWriting(outPath);
-  if (out == nullptr) return Failure(FileStatus::OutputNotCreated, outPath);
-  FileCloser outCloser(out);
+  FileCloser inCloser, outCloser;
+  if (FileOutcome opened = OpenFiles(inPath, outPath, inCloser, outCloser);
+      opened.status != FileStatus::Ok) {
+    return opened;
+  }
+  FILE* in = inCloser.get();
+  FILE* out = outCloser.get();
 
   // One r for the whole file, so C1 and the secret point S serve every group.
   ScalarMultiply(v.c1x.get(), v.c1y.get(), Gx, Gy, v.r.get(), a, p);
@@ -92,18 +107,19 @@ FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* G
     }
     if (length < kGroupBytes) break;
   }
-  if (!outCloser.Close()) return Failure(FileStatus::OutputNotCreated, outPath);
+  if (!outCloser.Close()) return {FileStatus::OutputNotCreated, outPath};
   return {FileStatus::Ok, {}};
 }
 
 FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p,
                              const std::string& inPath, const std::string& outPath) {
-  FILE* in = std::fopen(inPath.c_str(), "rb");
-  if (in == nullptr) return Failure(FileStatus::InputNotOpened, inPath);
-  FileCloser inCloser(in);
-  FILE* out = OpenOwnerOnlyForWriting(outPath);
-  if (out == nullptr) return Failure(FileStatus::OutputNotCreated, outPath);
-  FileCloser outCloser(out);
+  FileCloser inCloser, outCloser;
+  if (FileOutcome opened = OpenFiles(inPath, outPath, inCloser, outCloser);
+      opened.status != FileStatus::Ok) {
+    return opened;
+  }
+  FILE* in = inCloser.get();
+  FILE* out = outCloser.get();
 
   Integers v;
   while (std::feof(in) == 0) {
@@ -121,7 +137,7 @@ FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p,
     WriteIntBytes(v.m1.get(), out);
     WriteIntBytes(v.m2.get(), out);
   }
-  if (!outCloser.Close()) return Failure(FileStatus::OutputNotCreated, outPath);
+  if (!outCloser.Close()) return {FileStatus::OutputNotCreated, outPath};
   return {FileStatus::Ok, {}};
 }
 

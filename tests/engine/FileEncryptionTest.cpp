@@ -162,6 +162,23 @@ TEST_F(FileEncryptionTest, FilesAndDriveAreOwnerOnly) {
   EXPECT_EQ(Mode(PathOf("jiemijiamides.dat")), 0600u);
 }
 
+// A directory opens for reading on Linux but every read of it fails.
+TEST_F(FileEncryptionTest, InputThatCannotBeReadIsReportedAndMakesNoOutput) {
+  const std::string directory = Scratch() + "/directory";
+  const std::string out = Scratch() + "/out.bin";
+  ASSERT_EQ(mkdir(directory.c_str(), 0700), 0);
+  FileOutcome outcome =
+      EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, directory, out);
+  EXPECT_EQ(outcome.status, FileStatus::InputNotOpened);
+  EXPECT_EQ(outcome.path, directory);
+  EXPECT_FALSE(Exists(out));
+
+  outcome = EccDecryptFileAt(&keys.k, &keys.a, &keys.p, directory, out);
+  EXPECT_EQ(outcome.status, FileStatus::InputNotOpened);
+  EXPECT_EQ(outcome.path, directory);
+  EXPECT_FALSE(Exists(out));
+}
+
 TEST_F(FileEncryptionTest, PathCoreWorksBetweenAnyTwoFiles) {
   const std::string plain = Scratch() + "/plain.bin";
   const std::string cipher = Scratch() + "/cipher.bin";
