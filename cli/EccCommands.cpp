@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -82,6 +83,25 @@ int FileError(const std::string& message) {
   return 1;
 }
 
+// KEYSET IN OUT [--seed N]: the key set read, and OUT neither IN nor KEYSET,
+// since creating it would empty that file before it is read.
+std::optional<int> ParseFileCommand(const std::string& command, const CliArgs& args,
+                                    bool seedAllowed, FileArgs* parsed, EccKeySet* keys) {
+  if (auto status = SplitFileArgs(args, seedAllowed, parsed)) return status;
+  const std::vector<std::string>& files = parsed->positional;
+  if (files.size() != 3) return UsageError(command + " takes KEYSET IN OUT");
+  for (std::size_t i = 0; i < 2; ++i) {
+    std::error_code unused;
+    if (std::filesystem::equivalent(files[i], files[2], unused)) {
+      return UsageError(command + ": OUT '" + files[2] + "' is the same file as " +
+                        (i == 0 ? "KEYSET" : "IN"));
+    }
+  }
+  std::string error;
+  if (!ReadKeySetFile(files[0], keys, &error)) return FileError(error);
+  return std::nullopt;
+}
+
 int ReportOutcome(const FileOutcome& outcome) {
   switch (outcome.status) {
     case FileStatus::Ok:
@@ -155,11 +175,8 @@ int RunAdd(const CliArgs& args) {
 
 int RunEncryptFile(const CliArgs& args) {
   FileArgs parsed;
-  if (auto status = SplitFileArgs(args, true, &parsed)) return *status;
-  if (parsed.positional.size() != 3) return UsageError("encrypt-file takes KEYSET IN OUT");
   EccKeySet keys;
-  std::string error;
-  if (!ReadKeySetFile(parsed.positional[0], &keys, &error)) return FileError(error);
+  if (auto status = ParseFileCommand("encrypt-file", args, true, &parsed, &keys)) return *status;
   std::srand(parsed.seed ? *parsed.seed : std::random_device{}());
   return ReportOutcome(EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p,
                                         parsed.positional[1], parsed.positional[2]));
@@ -167,11 +184,8 @@ int RunEncryptFile(const CliArgs& args) {
 
 int RunDecryptFile(const CliArgs& args) {
   FileArgs parsed;
-  if (auto status = SplitFileArgs(args, false, &parsed)) return *status;
-  if (parsed.positional.size() != 3) return UsageError("decrypt-file takes KEYSET IN OUT");
   EccKeySet keys;
-  std::string error;
-  if (!ReadKeySetFile(parsed.positional[0], &keys, &error)) return FileError(error);
+  if (auto status = ParseFileCommand("decrypt-file", args, false, &parsed, &keys)) return *status;
   return ReportOutcome(
       EccDecryptFileAt(&keys.k, &keys.a, &keys.p, parsed.positional[1], parsed.positional[2]));
 }

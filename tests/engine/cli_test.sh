@@ -56,6 +56,17 @@ cmp -s "$work/plain" "$work/back" || fail "decrypt-file does not give the messag
 head -c 37 /dev/urandom >"$work/damaged"
 "$cli" decrypt-file "$work/keys" "$work/damaged" "$work/back2" || fail "damaged file"
 
+# OUT naming IN or KEYSET is refused before either is emptied.
+cp "$work/plain" "$work/same"
+expect_status 2 encrypt-file "$work/keys" "$work/same" "$work/same"
+cmp -s "$work/plain" "$work/same" || fail "encrypt-file onto its input lost the input"
+cp "$work/cipher" "$work/same"
+expect_status 2 decrypt-file "$work/keys" "$work/same" "$work/same"
+cmp -s "$work/cipher" "$work/same" || fail "decrypt-file onto its input lost the input"
+cp "$work/keys" "$work/keys2"
+expect_status 2 encrypt-file "$work/keys2" "$work/plain" "$work/keys2"
+cmp -s "$work/keys" "$work/keys2" || fail "encrypt-file onto the key set lost the key set"
+
 # Usage errors exit 2.
 expect_status 2
 expect_status 2 frobnicate
