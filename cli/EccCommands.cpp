@@ -36,7 +36,11 @@ std::optional<int> ParseIntegers(const CliArgs& args, const std::vector<const ch
                         args[i] + "'");
     }
   }
-  if (mp_cmp_d(values[0].get(), 2u) == MP_LT) return UsageError("P must be greater than 1");
+  // Over a composite P a slope may have no inverse, and the sum no meaning.
+  mp_bool prime = MP_NO;
+  if (mp_prime_is_prime(values[0].get(), PrimeTrials, &prime) != MP_OKAY || prime != MP_YES) {
+    return UsageError("P must be a prime");
+  }
   return std::nullopt;
 }
 

@@ -78,6 +78,8 @@ expect_status 2 mul 97 2 3 6
 expect_status 2 mul 97 2 3 six 3
 expect_status 2 mul 97 -2 3 6 3
 expect_status 2 mul 1 2 0 0 3
+expect_status 2 mul 91 2 1 5 3     # 91 = 7 * 13: no field
+expect_status 2 add 91 2 1 5 8 9   # dx = 7 has no inverse: not the point at infinity
 expect_status 2 add 97 2 3 6 17 100
 expect_status 2 encrypt-file "$work/keys" "$work/plain"
 expect_status 2 decrypt-file "$work/keys" "$work/cipher" "$work/x" --seed 3
