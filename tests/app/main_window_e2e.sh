@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program on a virtual display: wait for its window, choose
-# "标准测试运算" on the menu bar, take a screenshot, close it with Escape and
-# expect exit status 0. Screenshots go to $VELANTRIX_SHOT_DIR when it is set.
+# "标准测试运算" on the menu bar, see the three key boxes fill, take a
+# screenshot, close it with Escape and expect exit status 0. Screenshots go
+# to $VELANTRIX_SHOT_DIR when it is set.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -24,20 +25,34 @@ wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velantrix加密解
 sleep 0.3
 import -window "$wid" "$work/before.png"
 
+# A strip through the middle of each key box, right of where the caret blinks:
+# only the box's text can change there.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+strip() { echo "$((WIDTH * 30 / 100))x$((HEIGHT * 3 / 100))+$((WIDTH * 45 / 100))+$((HEIGHT * ($1 - 15) / 1000))"; }
+strips=("$(strip 340)" "$(strip 475)" "$(strip 585)")
+filled() {
+  local s status
+  for s in "${strips[@]}"; do
+    status=0
+    compare -metric AE -extract "$s" "$work/before.png" "$work/after.png" null: 2>/dev/null || status=$?
+    [ "$status" -eq 1 ] || return 1  # 0: the same, 2: no comparison
+  done
+}
+
 # The first item of the menu bar, near the window's top left corner.
 xdotool mousemove --window "$wid" 30 8 click 1
 changed=no
 for _ in $(seq 1 100); do
   sleep 0.2
   import -window "$wid" "$work/after.png"
-  if ! compare -metric AE "$work/before.png" "$work/after.png" null: 2>/dev/null; then
+  if filled; then
     changed=yes
     break
   fi
 done
 sleep 0.3
 import -window "$wid" "$shots/e2e-main-window.png"
-[ "$changed" = yes ] || { echo "the standard test changed nothing on the window"; kill "$pid"; exit 1; }
+[ "$changed" = yes ] || { echo "the standard test did not fill the three key boxes"; kill "$pid"; exit 1; }
 
 timeout 5 xdotool windowfocus --sync "$wid" || true
 xdotool key Escape
