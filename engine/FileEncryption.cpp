@@ -20,41 +20,53 @@ struct Integers {
   MpInt r, c1x, c1y, sx, sy, m1, m2, c2x, c2y;
 };
 
-class FileCloser {
+// The input and the output of one call. The input is opened first, and the
+// output is created only when the input can be read: a directory opens but
+// its first read fails. The output is closed before the input.
+class FilePair {
  public:
-  FileCloser() = default;
-  ~FileCloser() {
-    if (m_file != nullptr) std::fclose(m_file);
+  FilePair(const std::string& inPath, const std::string& outPath) : m_outPath(outPath) {
+    m_in = std::fopen(inPath.c_str(), "rb");
+    if (m_in == nullptr || !Readable(m_in)) {
+      m_opened = {FileStatus::InputNotOpened, inPath};
+      return;
+    }
+    m_out = OpenOwnerOnlyForWriting(outPath);
+    if (m_out == nullptr) m_opened = {FileStatus::OutputNotCreated, outPath};
   }
-  FileCloser(const FileCloser&) = delete;
-  FileCloser& operator=(const FileCloser&) = delete;
-  void Hold(FILE* file) { m_file = file; }
-  FILE* get() const { return m_file; }
-  // Closes now; false when a write failed or the close did.
-  bool Close() {
-    const bool ok = std::ferror(m_file) == 0;
-    const bool closed = std::fclose(m_file) == 0;
-    m_file = nullptr;
-    return ok && closed;
+  ~FilePair() {
+    if (m_out != nullptr) std::fclose(m_out);
+    if (m_in != nullptr) std::fclose(m_in);
+  }
+  FilePair(const FilePair&) = delete;
+  FilePair& operator=(const FilePair&) = delete;
+
+  const FileOutcome& Opened() const { return m_opened; }
+  FILE* In() const { return m_in; }
+  FILE* Out() const { return m_out; }
+
+  // Closes the output; a failed write or close is reported.
+  FileOutcome Finish() {
+    const bool written = std::ferror(m_out) == 0;
+    const bool closed = std::fclose(m_out) == 0;
+    m_out = nullptr;
+    if (written && closed) return {FileStatus::Ok, {}};
+    return {FileStatus::OutputNotCreated, m_outPath};
   }
 
  private:
-  FILE* m_file = nullptr;
-};
+  static bool Readable(FILE* file) {
+    const int first = std::fgetc(file);
+    if (std::ferror(file) != 0) return false;
+    if (first != EOF) std::ungetc(first, file);
+    return true;
+  }
 
-// Opens the input, then creates the output. A directory opens but cannot be
-// read: the first read tells, before the output is touched.
-FileOutcome OpenFiles(const std::string& inPath, const std::string& outPath, FileCloser& in,
-                      FileCloser& out) {
-  in.Hold(std::fopen(inPath.c_str(), "rb"));
-  if (in.get() == nullptr) return {FileStatus::InputNotOpened, inPath};
-  const int first = std::fgetc(in.get());
-  if (std::ferror(in.get()) != 0) return {FileStatus::InputNotOpened, inPath};
-  if (first != EOF) std::ungetc(first, in.get());
-  out.Hold(OpenOwnerOnlyForWriting(outPath));
-  if (out.get() == nullptr) return {FileStatus::OutputNotCreated, outPath};
-  return {FileStatus::Ok, {}};
-}
+  std::string m_outPath;
+  FILE* m_in = nullptr;
+  FILE* m_out = nullptr;
+  FileOutcome m_opened{FileStatus::Ok, {}};
+};
 
 // A piece of the message with the marker after it.
 void PieceToInt(mp_int* target, const unsigned char* piece, std::size_t length) {
@@ -78,13 +90,10 @@ FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* G
   Integers v;
   RandomPrime(v.r.get(), 100);
 
-  FileCloser inCloser, outCloser;
-  if (FileOutcome opened = OpenFiles(inPath, outPath, inCloser, outCloser);
-      opened.status != FileStatus::Ok) {
-    return opened;
-  }
-  FILE* in = inCloser.get();
-  FILE* out = outCloser.get();
+  FilePair files(inPath, outPath);
+  if (files.Opened().status != FileStatus::Ok) return files.Opened();
+  FILE* in = files.In();
+  FILE* out = files.Out();
 
   // One r for the whole file, so C1 and the secret point S serve every group.
   ScalarMultiply(v.c1x.get(), v.c1y.get(), Gx, Gy, v.r.get(), a, p);
@@ -107,19 +116,15 @@ FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* G
     }
     if (length < kGroupBytes) break;
   }
-  if (!outCloser.Close()) return {FileStatus::OutputNotCreated, outPath};
-  return {FileStatus::Ok, {}};
+  return files.Finish();
 }
 
 FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p,
                              const std::string& inPath, const std::string& outPath) {
-  FileCloser inCloser, outCloser;
-  if (FileOutcome opened = OpenFiles(inPath, outPath, inCloser, outCloser);
-      opened.status != FileStatus::Ok) {
-    return opened;
-  }
-  FILE* in = inCloser.get();
-  FILE* out = outCloser.get();
+  FilePair files(inPath, outPath);
+  if (files.Opened().status != FileStatus::Ok) return files.Opened();
+  FILE* in = files.In();
+  FILE* out = files.Out();
 
   Integers v;
   while (std::feof(in) == 0) {
@@ -137,8 +142,7 @@ FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p,
     WriteIntBytes(v.m1.get(), out);
     WriteIntBytes(v.m2.get(), out);
   }
-  if (!outCloser.Close()) return {FileStatus::OutputNotCreated, outPath};
-  return {FileStatus::Ok, {}};
+  return files.Finish();
 }
 
 FileOutcome EccEncryptFile(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy,
