@@ -23,7 +23,7 @@ FileOutcome EccEncryptFile(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx,
 FileOutcome EccDecryptFile(const mp_int* k, const mp_int* a, const mp_int* p, std::string suffix);
 
 // The same between any two paths. The output is created with mode 0600; it is
-// not touched when the input cannot be opened.
+// not touched when the input cannot be opened or read.
 FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy,
                              const mp_int* a, const mp_int* p, const std::string& inPath,
                              const std::string& outPath);
