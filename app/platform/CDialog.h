@@ -27,7 +27,6 @@ protected:
   virtual void OnCancel();  // EndDialog(IDCANCEL)
 
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   DECLARE_MESSAGE_MAP()
 

@@ -289,10 +289,6 @@ bool DialogDriver::SaveScreenshot(const std::string& path) const {
   return host && host->grab().save(QString::fromStdString(path));
 }
 
-}  // namespace TestHooks
-
-namespace TestHooks {
-
 unsigned DialogDriver::PixelAt(int x, int y) const {
   DialogHost* host = HostOf(m_dialog);
   if (!host) return 0;
