@@ -131,6 +131,19 @@ void DialogDriver::PressEnter() { SendKey(FocusTarget(m_dialog), Qt::Key_Return,
 void DialogDriver::PressEscape() { SendKey(FocusTarget(m_dialog), Qt::Key_Escape, Qt::NoModifier); }
 void DialogDriver::PressTab() { SendKey(FocusTarget(m_dialog), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); }
 
+void DialogDriver::PressAlt() {
+  QWidget* target = FocusTarget(m_dialog);
+  if (!target) return;
+  // As the window system delivers it: the shortcut check first, then the key.
+  QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+  shortcut.ignore();
+  QApplication::sendEvent(target, &shortcut);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(target, &release);
+}
+
 void DialogDriver::CloseBox() {
   if (DialogHost* host = HostOf(m_dialog)) host->close();
 }

@@ -45,6 +45,8 @@ public:
   void PressEnter();
   void PressEscape();
   void PressTab();
+  // Alt pressed and released alone: the menu bar takes the keyboard.
+  void PressAlt();
   void CloseBox();  // the caption's close box
 
   // The system menu: opened by Alt+Space or a right click on the background.

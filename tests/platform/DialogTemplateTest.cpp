@@ -126,6 +126,22 @@ TEST(DialogTemplate, ButtonsAndMenuCommandsReachTheMessageMap) {
   EXPECT_EQ(dlg.m_commands, 1);
 }
 
+TEST(DialogTemplate, AltAloneGivesTheMenuBarTheKeyboard) {
+  CTestDlg dlg;
+  RunModal(dlg, [&](DialogDriver& d) {
+    d.PressAlt();
+    d.PressEnter();  // the first command, not the dialog's OK
+    EXPECT_EQ(dlg.m_commands, 1);
+    EXPECT_EQ(dlg.m_oks, 0);
+    d.PressAlt();
+    d.PressEscape();  // leaves the menu bar; the dialog stays
+    EXPECT_TRUE(dlg.IsRunningModal());
+    d.PressEnter();
+    EXPECT_EQ(dlg.m_oks, 1);
+  });
+  EXPECT_EQ(dlg.m_commands, 1);
+}
+
 TEST(DialogTemplate, DataExchangeMovesEveryBindingAtOnce) {
   CTestDlg dlg;
   dlg.m_strKey = "ab";
