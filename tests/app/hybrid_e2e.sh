@@ -7,27 +7,8 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-if [ "${1:-}" != --inside ]; then
-  program=$1
-  for tool in xvfb-run xdotool import compare; do
-    command -v "$tool" >/dev/null || { echo "needs $tool (bash scripts/setup installs it)"; exit 1; }
-  done
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  export VELANTRIX_DRIVE_C=$work/drive_c
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$program" "${VELANTRIX_SHOT_DIR:-$work}" "$work"
-fi
-
-program=$2 shots=$3 work=$4
+source "$(dirname "$0")/xvfb_session.sh" "$@"
 key1=abcdefgh key2=12345678 text="hello hybrid"
-"$program" &
-pid=$!
-fail() { echo "$1"; kill "$pid" 2>/dev/null || true; exit 1; }
-
-main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velantrix加密解密-' | head -n 1)
-[ -n "$main" ] || fail "no main window"
-sleep 0.3
-import -window "$main" "$work/before.png"
 
 # "标准测试运算", the first item of the menu bar; wait until the boxes change.
 xdotool mousemove --window "$main" 30 8 click 1

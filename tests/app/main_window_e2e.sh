@@ -6,28 +6,11 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-if [ "${1:-}" != --inside ]; then
-  program=$1
-  for tool in xvfb-run xdotool import compare; do
-    command -v "$tool" >/dev/null || { echo "needs $tool (bash scripts/setup installs it)"; exit 1; }
-  done
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  export VELANTRIX_DRIVE_C=$work/drive_c
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$program" "${VELANTRIX_SHOT_DIR:-$work}" "$work"
-fi
-
-program=$2 shots=$3 work=$4
-"$program" &
-pid=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velantrix加密解密-' | head -n 1)
-[ -n "$wid" ] || { echo "no main window"; kill "$pid"; exit 1; }
-sleep 0.3
-import -window "$wid" "$work/before.png"
+source "$(dirname "$0")/xvfb_session.sh" "$@"
 
 # A strip through the middle of each key box, right of where the caret blinks:
 # only the box's text can change there.
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+eval "$(xdotool getwindowgeometry --shell "$main")"
 strip() { echo "$((WIDTH * 30 / 100))x$((HEIGHT * 3 / 100))+$((WIDTH * 45 / 100))+$((HEIGHT * ($1 - 15) / 1000))"; }
 strips=("$(strip 340)" "$(strip 475)" "$(strip 585)")
 filled() {
@@ -40,21 +23,21 @@ filled() {
 }
 
 # The first item of the menu bar, near the window's top left corner.
-xdotool mousemove --window "$wid" 30 8 click 1
+xdotool mousemove --window "$main" 30 8 click 1
 changed=no
 for _ in $(seq 1 100); do
   sleep 0.2
-  import -window "$wid" "$work/after.png"
+  import -window "$main" "$work/after.png"
   if filled; then
     changed=yes
     break
   fi
 done
 sleep 0.3
-import -window "$wid" "$shots/e2e-main-window.png"
-[ "$changed" = yes ] || { echo "the standard test did not fill the three key boxes"; kill "$pid"; exit 1; }
+import -window "$main" "$shots/e2e-main-window.png"
+[ "$changed" = yes ] || fail "the standard test did not fill the three key boxes"
 
-timeout 5 xdotool windowfocus --sync "$wid" || true
+timeout 5 xdotool windowfocus --sync "$main" || true
 xdotool key Escape
 status=0
 for _ in $(seq 1 50); do
