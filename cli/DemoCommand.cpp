@@ -13,9 +13,9 @@
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
 #include "engine/KeyGeneration.h"
+#include "platform/Cp936.h"
 
 #include <fcntl.h>
-#include <iconv.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,30 +34,7 @@ constexpr char SampleText[] = "混合加密演示:用两个密钥的三重DES加
 
 // ---------------------------------------------------------------- code page 936
 
-std::optional<std::string> Convert(const std::string& text, const char* to, const char* from) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string in = text;
-  std::string out(text.size() * 4 + 4, '\0');
-  char* inPtr = in.data();
-  std::size_t inLeft = in.size();
-  char* outPtr = out.data();
-  std::size_t outLeft = out.size();
-  const std::size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-  iconv_close(cd);
-  if (done == static_cast<std::size_t>(-1)) return std::nullopt;
-  out.resize(out.size() - outLeft);
-  return out;
-}
-
-std::string ToCp936(const std::string& utf8) { return Convert(utf8, "CP936", "UTF-8").value_or(utf8); }
-
-// Bytes that are not code page 936 text are shown in hex.
-std::string FromCp936(const std::string& cp936) {
-  if (auto utf8 = Convert(cp936, "UTF-8", "CP936")) return *utf8;
-  return "(" + BytesToHex(reinterpret_cast<const unsigned char*>(cp936.data()),
-                          static_cast<int>(cp936.size())) + ")";
-}
+std::string ToCp936(const std::string& utf8) { return cp936::FromUtf8(utf8).value_or(utf8); }
 
 // ---------------------------------------------------------------- key files
 
@@ -136,7 +113,7 @@ int ShowHybrid(const EccKeySet& keys) {
   CDesCipher des;
   const CipherBlock cipher = EncryptTextBlock(des, key1, key2, plain);
   std::printf("3Des加密后内容: %s\n", CipherBlockHex(cipher).c_str());
-  std::printf("3Des解密后内容: %s\n", FromCp936(DecryptTextBlock(des, key1, key2, &cipher)).c_str());
+  std::printf("3Des解密后内容: %s\n", cp936::ToUtf8(DecryptTextBlock(des, key1, key2, &cipher)).c_str());
 
   const std::string desPath = DriveCPath("C:\\des.dat");
   struct KeyFiles {
@@ -168,7 +145,7 @@ int ShowHybrid(const EccKeySet& keys) {
     const auto bytes = ReadBounded(plainPath);
     if (!bytes) return FileFailure("无法打开文件", plainPath);
     std::printf("ECC解密密钥%d内容 (%s): %s\n", number, plainPath.c_str(),
-                FromCp936(TextUpToZero(bytes->data(), bytes->size())).c_str());
+                cp936::ToUtf8(TextUpToZero(bytes->data(), bytes->size())).c_str());
     ++number;
   }
   return 0;
