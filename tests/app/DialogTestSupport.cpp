@@ -1,5 +1,6 @@
 #include "DialogTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
