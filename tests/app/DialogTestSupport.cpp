@@ -41,12 +41,8 @@ std::vector<CString> MessageTexts() {
 }
 
 void DialogTest::SetUp() {
-  char pattern[] = "/tmp/velantrix-dialogs-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  m_root = pattern;
-  m_drive = m_root + "/" + reinterpret_cast<const char*>(u8"驱动器C");
-  ASSERT_TRUE(fs::create_directory(m_drive));
-  setenv("VELANTRIX_DRIVE_C", m_drive.c_str(), 1);
+  TempDriveC::SetUp();
+  CreateRoot();
   TestHooks::UseManualTimers(true);
   TestHooks::RecordMessageBoxes();
 }
@@ -54,9 +50,7 @@ void DialogTest::SetUp() {
 void DialogTest::TearDown() {
   TestHooks::SetMessageBoxHandler({});
   TestHooks::UseManualTimers(false);
-  unsetenv("VELANTRIX_DRIVE_C");
-  std::error_code ignored;
-  fs::remove_all(m_root, ignored);
+  TempDriveC::TearDown();
 }
 
 bool DialogTest::Exists(const std::string& name) const {
@@ -75,7 +69,7 @@ void DialogTest::WriteFile(const std::string& name, const std::string& bytes) co
 
 std::vector<std::string> DialogTest::DriveFiles() const {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(m_drive)) names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(Root())) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
 }

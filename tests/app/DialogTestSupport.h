@@ -12,6 +12,7 @@
 #include "engine/EccKeySet.h"
 #include "platform/Afx.h"
 #include "platform/TestHooks.h"
+#include "TempDriveC.h"
 
 // The key set of one standard test, made once for the whole run.
 const EccKeySet& StandardKeys();
@@ -22,19 +23,19 @@ void RunDialog(CDialog& dialog, const std::function<void(TestHooks::DialogDriver
 // The texts of all message boxes shown so far.
 std::vector<CString> MessageTexts();
 
-class DialogTest : public ::testing::Test {
+// Drive C: is a directory with a Chinese name, so paths in messages are
+// checked in code page 936.
+class DialogTest : public TempDriveC {
 protected:
+  DialogTest() : TempDriveC(reinterpret_cast<const char*>(u8"驱动器C")) {}
   void SetUp() override;
   void TearDown() override;
 
 public:
-  std::string DrivePath(const std::string& name) const { return m_drive + "/" + name; }
+  std::string DrivePath(const std::string& name) const { return PathOf(name); }
   bool Exists(const std::string& name) const;
   std::string ReadFile(const std::string& name) const;
   void WriteFile(const std::string& name, const std::string& bytes) const;
   std::vector<std::string> DriveFiles() const;
 
-protected:
-  std::string m_root;
-  std::string m_drive;  // a directory with a Chinese name under m_root
 };

@@ -10,24 +10,18 @@
 #include "engine/KeyGeneration.h"
 #include "platform/DialogUnits.h"
 #include "platform/Resources.h"
+#include "TempDriveC.h"
 #include "resource.h"
 
 namespace {
 
 using TestHooks::DialogDriver;
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public TempDriveC {
 protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/velantrix-main-XXXXXX";
-    m_root = mkdtemp(pattern);
-    setenv("VELANTRIX_DRIVE_C", m_root.c_str(), 1);
-  }
   void TearDown() override {
     SetStandardTestClock({});
-    unsetenv("VELANTRIX_DRIVE_C");
-    std::string command = "rm -rf '" + m_root + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    TempDriveC::TearDown();
   }
 
   static bool EvenDigits(const CString& text) {
@@ -36,8 +30,6 @@ protected:
       if (text[i] < '0' || text[i] > '9') return false;
     return true;
   }
-
-  std::string m_root;
 };
 
 TEST_F(MainWindowTest, TemplateLayoutTextsStylesAndTabOrder) {

@@ -9,30 +9,24 @@
 
 #include "engine/DriveC.h"
 #include "platform/CFile.h"
+#include "TempDriveC.h"
 
 namespace {
 
-class CFileTest : public testing::Test {
+class CFileTest : public TempDriveC {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/velantrix-cfile-XXXXXX";
-    m_root = mkdtemp(pattern);
-    setenv("VELANTRIX_DRIVE_C", m_root.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("VELANTRIX_DRIVE_C");
-    std::filesystem::remove_all(m_root);
+    TempDriveC::SetUp();
+    CreateRoot();
   }
   std::string Contents(const std::string& name) {
-    std::ifstream in(m_root + "/" + name, std::ios::binary);
+    std::ifstream in(PathOf(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-
-  std::string m_root;
 };
 
 TEST_F(CFileTest, CreateNoTruncateWriteWritesAtTheStartAndKeepsTheRest) {
-  std::ofstream(m_root + "/des.dat", std::ios::binary) << "0123456789";
+  std::ofstream(PathOf("des.dat"), std::ios::binary) << "0123456789";
   CFile file;
   ASSERT_TRUE(file.Open("C:\\des.dat", CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite));
   file.Write("abcdefgh", 8);
@@ -46,13 +40,13 @@ TEST_F(CFileTest, CreatedFilesAreOwnerOnly) {
   file.Write("12345678", 8);
   file.Close();
   struct stat st {};
-  ASSERT_EQ(stat((m_root + "/des.dat").c_str(), &st), 0);
+  ASSERT_EQ(stat((PathOf("des.dat")).c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_EQ(std::string(CFile::RealPath("C:\\des.dat")), DriveCPath("C:\\des.dat"));
 }
 
 TEST_F(CFileTest, ReadGivesTheLengthAndBytes) {
-  std::ofstream(m_root + "/jiamides.dat", std::ios::binary) << std::string("a\0b\xff", 4);
+  std::ofstream(PathOf("jiamides.dat"), std::ios::binary) << std::string("a\0b\xff", 4);
   CFile file;
   ASSERT_TRUE(file.Open("C:\\jiamides.dat", CFile::modeRead));
   EXPECT_EQ(file.GetLength(), 4u);
@@ -72,15 +66,15 @@ TEST_F(CFileTest, FailuresToOpenReturnZeroAndRaiseNothing) {
 }
 
 TEST_F(CFileTest, RemoveDeletesAndThrowsWhenItCannot) {
-  std::ofstream(m_root + "/des.dat") << "x";
+  std::ofstream(PathOf("des.dat")) << "x";
   EXPECT_NO_THROW(CFile::Remove("C:\\des.dat"));
-  EXPECT_FALSE(std::filesystem::exists(m_root + "/des.dat"));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("des.dat")));
   try {
     CFile::Remove("C:\\des.dat");
     FAIL() << "no exception";
   } catch (const CFileException& e) {
     EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
-    EXPECT_EQ(std::string(e.m_strFileName), m_root + "/des.dat");
+    EXPECT_EQ(std::string(e.m_strFileName), PathOf("des.dat"));
   }
 }
 

@@ -9,10 +9,10 @@
 
 void TempDriveC::SetUp() {
   std::string pattern =
-      (std::filesystem::temp_directory_path() / "velantrix-engine-XXXXXX").string();
+      (std::filesystem::temp_directory_path() / "velantrix-test-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   m_scratch = pattern;
-  m_root = m_scratch + "/drive_c";
+  m_root = m_scratch + "/" + m_folder;
   if (const char* saved = std::getenv("VELANTRIX_DRIVE_C")) {
     m_hadRoot = true;
     m_savedRoot = saved;
@@ -29,6 +29,8 @@ void TempDriveC::TearDown() {
   std::error_code ignored;
   std::filesystem::remove_all(m_scratch, ignored);
 }
+
+void TempDriveC::CreateRoot() const { ASSERT_TRUE(std::filesystem::create_directory(m_root)); }
 
 void TempDriveC::WriteFile(const std::string& path, const std::vector<unsigned char>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
