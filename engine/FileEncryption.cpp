@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "engine/CurveArithmetic.h"
-#include "engine/DriveC.h"
+#include "base/DriveC.h"
 #include "engine/IntCodecs.h"
 #include "engine/KeyGeneration.h"
 #include "engine/MpInt.h"
-#include "engine/OwnerOnlyFile.h"
+#include "base/OwnerOnlyFile.h"
 
 namespace {
 
@@ -145,14 +145,23 @@ FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p,
   return files.Finish();
 }
 
+std::string EncryptedKeyFileName(const std::string& suffix) { return "C:\\jiami" + suffix + "des.dat"; }
+
+std::string DecryptionSourceName(const std::string& suffix) {
+  return suffix == "1" ? "C:\\jiami1des.dat" : "C:\\jiamides.dat";
+}
+
+std::string DecryptedKeyFileName(const std::string& suffix) {
+  return "C:\\jiemi" + suffix + DecryptionSourceName(suffix).substr(3);
+}
+
 FileOutcome EccEncryptFile(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy,
                            const mp_int* a, const mp_int* p, std::string suffix) {
-  return EccEncryptFileAt(Kx, Ky, Gx, Gy, a, p, DriveCPath("C:\\des.dat"),
-                          DriveCPath("C:\\jiami" + suffix + "des.dat"));
+  return EccEncryptFileAt(Kx, Ky, Gx, Gy, a, p, DriveCPath(DesKeyFileName),
+                          DriveCPath(EncryptedKeyFileName(suffix)));
 }
 
 FileOutcome EccDecryptFile(const mp_int* k, const mp_int* a, const mp_int* p, std::string suffix) {
-  const std::string name = suffix == "1" ? "jiami1des.dat" : "jiamides.dat";
-  return EccDecryptFileAt(k, a, p, DriveCPath("C:\\" + name),
-                          DriveCPath("C:\\jiemi" + suffix + name));
+  return EccDecryptFileAt(k, a, p, DriveCPath(DecryptionSourceName(suffix)),
+                          DriveCPath(DecryptedKeyFileName(suffix)));
 }

@@ -1,4 +1,4 @@
-#include "engine/DriveC.h"
+#include "base/DriveC.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

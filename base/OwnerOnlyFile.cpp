@@ -1,4 +1,4 @@
-#include "engine/OwnerOnlyFile.h"
+#include "base/OwnerOnlyFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
