@@ -1,12 +1,9 @@
-#include "HybridDlg.h"
+#include "app/HybridDlg.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "KeySetNotice.h"
-#include "engine/FileEncryption.h"
+#include "base/Cp936.h"
 #include "engine/IntCodecs.h"
-#include "platform/Cp936.h"
+#include "lessons/HybridKeyFiles.h"
+#include "lessons/KeySetNotice.h"
 
 namespace {
 
@@ -16,19 +13,6 @@ constexpr char DesKeyFileText[] = "des密钥文件打开失败";
 constexpr char NotCreatedText[] = "can not open the file!\n";
 constexpr char RecordMissingText[] = "加密密钥文件打开失败";
 constexpr char RecordMissingHint[] = "\n请先按“加密密钥”。";
-constexpr char DesKeyFile[] = "C:\\des.dat";
-
-// At most KeyFileBufferSize bytes of the file into a zero-filled buffer;
-// false when it does not open.
-bool ReadKeyFile(LPCTSTR name, std::vector<unsigned char>& buffer, UINT& length) {
-  CFile file;
-  if (!file.Open(name, CFile::modeRead)) return false;
-  buffer.assign(KeyFileBufferSize, 0);
-  length = static_cast<UINT>(std::min<ULONGLONG>(file.GetLength(), KeyFileBufferSize));
-  length = file.Read(buffer.data(), length);
-  file.Close();
-  return true;
-}
 
 }  // namespace
 
@@ -58,13 +42,7 @@ END_MESSAGE_MAP()
 
 BOOL CHybridDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  // The first removal that fails ends the removals.
-  try {
-    CFile::Remove(DesKeyFile);
-    CFile::Remove("C:\\jiamides.dat");
-    CFile::Remove("C:\\jiemijiamides.dat");
-  } catch (const CFileException&) {
-  }
+  RemoveKeyFilesAsDialogOpens();
   return TRUE;
 }
 
@@ -123,27 +101,13 @@ void CHybridDlg::OnEncryptKeys() {
     AfxMessageBox(KeyLengthText, MB_OK, 0);
     return;
   }
-  struct KeyStep {
-    const CString& key;
-    const char* suffix;
-    LPCTSTR recordFile;
-    CString& box;
-  };
-  const KeyStep steps[] = {{m_strKey1, "", "C:\\jiamides.dat", m_strKey2Encrypted},
-                           {m_strKey2, "1", "C:\\jiami1des.dat", m_strKey1Encrypted}};
-  for (const KeyStep& step : steps) {
-    CFile desFile;
-    if (desFile.Open(DesKeyFile, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite)) {
-      desFile.Write(step.key.GetString(), static_cast<UINT>(DesKeyBytes));
-      desFile.Close();
-    }
-    const FileOutcome outcome =
-        EccEncryptFile(&m_keys.Kx, &m_keys.Ky, &m_keys.Gx, &m_keys.Gy, &m_keys.a, &m_keys.p, step.suffix);
-    if (!ReportOutcome(outcome, false)) return;
-    std::vector<unsigned char> buffer;
-    UINT length = 0;
-    if (ReadKeyFile(step.recordFile, buffer, length)) {
-      step.box = CString(BytesToHex(buffer.data(), static_cast<int>(length)));
+  const CString* keys[] = {&m_strKey1, &m_strKey2};
+  CString* boxes[] = {&m_strKey2Encrypted, &m_strKey1Encrypted};
+  for (std::size_t i = 0; i < KeySuffixes.size(); ++i) {
+    const KeyEncryption step = EncryptKeyFile(m_keys, KeySuffixes[i], keys[i]->View());
+    if (!ReportOutcome(step.outcome, false)) return;
+    if (const auto& record = step.record.bytes) {
+      *boxes[i] = CString(BytesToHex(record->data(), static_cast<int>(record->size())));
       UpdateData(FALSE);
     }
   }
@@ -155,20 +119,12 @@ void CHybridDlg::OnDecryptKeys() {
     AfxMessageBox(KeysNotMadeText, MB_OK, 0);
     return;
   }
-  struct KeyStep {
-    const char* suffix;
-    LPCTSTR plainFile;
-    CString& box;
-  };
-  const KeyStep steps[] = {{"", "C:\\jiemijiamides.dat", m_strKey1Decrypted},
-                           {"1", "C:\\jiemi1jiami1des.dat", m_strKey2Decrypted}};
-  for (const KeyStep& step : steps) {
-    const FileOutcome outcome = EccDecryptFile(&m_keys.k, &m_keys.a, &m_keys.p, step.suffix);
-    if (!ReportOutcome(outcome, true)) return;
-    std::vector<unsigned char> buffer;
-    UINT length = 0;
-    if (ReadKeyFile(step.plainFile, buffer, length)) {
-      step.box = CString(TextUpToZero(buffer.data(), length));
+  CString* boxes[] = {&m_strKey1Decrypted, &m_strKey2Decrypted};
+  for (std::size_t i = 0; i < KeySuffixes.size(); ++i) {
+    const KeyDecryption step = DecryptKeyFile(m_keys, KeySuffixes[i]);
+    if (!ReportOutcome(step.outcome, true)) return;
+    if (const auto& plain = step.plain.bytes) {
+      *boxes[i] = CString(TextUpToZero(plain->data(), plain->size()));
       UpdateData(FALSE);
     }
   }

@@ -5,11 +5,11 @@
 
 #include <optional>
 
-#include "app/HybridBuffers.h"
+#include "app/resource.h"
 #include "cipher/DesCipher.h"
 #include "engine/EccKeySet.h"
+#include "lessons/HybridBuffers.h"
 #include "platform/Afx.h"
-#include "resource.h"
 
 struct FileOutcome;
 

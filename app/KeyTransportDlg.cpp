@@ -1,9 +1,7 @@
-#include "KeyTransportDlg.h"
+#include "app/KeyTransportDlg.h"
 
-#include "KeySetNotice.h"
-#include "app/TransferMessage.h"
-#include "engine/CurveArithmetic.h"
-#include "engine/IntCodecs.h"
+#include "lessons/KeySetNotice.h"
+#include "lessons/TransferMessage.h"
 
 namespace {
 
@@ -43,13 +41,7 @@ void CKeyTransportDlg::OnTimer(UINT_PTR nIDEvent) {
     if (!m_keys.HasValues()) {
       m_staticTransfer.SetWindowText(KeysNotMadeText);
     } else {
-      const std::string textK = DisplayDigits(&m_keys.k);
-      ScalarMultiply(&m_keys.Kx, &m_keys.Ky, &m_keys.Gx, &m_keys.Gy, &m_keys.k, &m_keys.a, &m_keys.p);
-      const std::string textX = DisplayDigits(&m_keys.Kx);
-      const std::string textY = DisplayDigits(&m_keys.Ky);
-      const CString message(
-          FormatTransferMessage(m_strUser1.Bytes(), m_strUser2.Bytes(), textX, textY, textK));
-      m_staticTransfer.SetWindowText(message);
+      m_staticTransfer.SetWindowText(CString(TransferKeys(m_strUser1.Bytes(), m_strUser2.Bytes(), m_keys)));
     }
   }
   CDialog::OnTimer(nIDEvent);

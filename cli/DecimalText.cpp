@@ -1,4 +1,4 @@
-#include "DecimalText.h"
+#include "cli/DecimalText.h"
 
 #include <vector>
 

@@ -2,26 +2,20 @@
 // the same engine, cipher and buffers as its dialogs. Prints UTF-8; the texts
 // that the dialogs hold in code page 936 are converted on the way in and out.
 
-#include "Commands.h"
+#include <cstdio>
+#include <string>
 
-#include "app/HybridBuffers.h"
-#include "app/TransferMessage.h"
+#include "base/Cp936.h"
+#include "base/DriveC.h"
 #include "cipher/DesCipher.h"
-#include "engine/CurveArithmetic.h"
-#include "engine/DriveC.h"
+#include "cli/Commands.h"
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
 #include "engine/KeyGeneration.h"
-#include "platform/Cp936.h"
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <optional>
-#include <string>
-#include <vector>
+#include "lessons/HybridBuffers.h"
+#include "lessons/HybridKeyFiles.h"
+#include "lessons/TransferMessage.h"
 
 namespace {
 
@@ -36,34 +30,6 @@ constexpr char SampleText[] = "混合加密演示:用两个密钥的三重DES加
 std::string ToCp936(const std::string& utf8) { return cp936::FromUtf8(utf8).value_or(utf8); }
 
 // ---------------------------------------------------------------- key files
-
-// As the dialog writes a key into "C:\des.dat": created owner-only when
-// absent, the key's bytes at the start, not cut short.
-bool WriteKeyFile(const std::string& path, const std::string& key) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  const ssize_t written = ::write(fd, key.data(), key.size());
-  ::close(fd);
-  return written == static_cast<ssize_t>(key.size());
-}
-
-// The file's bytes, at most KeyFileBufferSize of them.
-std::optional<std::vector<unsigned char>> ReadBounded(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::vector<unsigned char> bytes(KeyFileBufferSize);
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-  std::fclose(file);
-  return bytes;
-}
-
-// The three files that opening the hybrid dialog removes, in its order; the
-// first that cannot be removed ends the removals.
-void RemoveAsDialogOpens() {
-  for (const char* name : {"C:\\des.dat", "C:\\jiamides.dat", "C:\\jiemijiamides.dat"}) {
-    if (std::remove(DriveCPath(name).c_str()) != 0) break;
-  }
-}
 
 int FileFailure(const std::string& what, const std::string& path) {
   std::fprintf(stderr, "velantrix-cli: %s: %s\n", what.c_str(), path.c_str());
@@ -90,19 +56,16 @@ void ShowStandardTest(const EccKeySet& keys) {
 
 void ShowKeyDistribution(const EccKeySet& mainKeys) {
   EccKeySet keys(mainKeys);
-  const std::string textK = DisplayDigits(&keys.k);
-  ScalarMultiply(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.k, &keys.a, &keys.p);
-  const std::string textX = DisplayDigits(&keys.Kx);
-  const std::string textY = DisplayDigits(&keys.Ky);
+  const std::string message = TransferKeys(ToCp936(SampleUser1), ToCp936(SampleUser2), keys);
   std::printf("== 公钥分配示范模拟 ==\n");
   std::printf("用户1: %s\n用户2: %s\n", SampleUser1, SampleUser2);
-  std::printf("%s\n", ServerStatusText);
-  std::printf("%s\n\n", FormatTransferMessage(SampleUser1, SampleUser2, textX, textY, textK).c_str());
+  std::printf("%s\n", cp936::ToUtf8(ServerStatusText).c_str());
+  std::printf("%s\n\n", cp936::ToUtf8(message).c_str());
 }
 
 int ShowHybrid(const EccKeySet& keys) {
   std::printf("== 混合加密 ==\n");
-  RemoveAsDialogOpens();
+  RemoveKeyFilesAsDialogOpens();
   const std::string key1 = ToCp936(SampleKey1);
   const std::string key2 = ToCp936(SampleKey2);
   const std::string plain = ToCp936(SampleText);
@@ -114,38 +77,23 @@ int ShowHybrid(const EccKeySet& keys) {
   std::printf("3Des加密后内容: %s\n", CipherBlockHex(cipher).c_str());
   std::printf("3Des解密后内容: %s\n", cp936::ToUtf8(DecryptTextBlock(des, key1, key2, &cipher)).c_str());
 
-  const std::string desPath = DriveCPath("C:\\des.dat");
-  struct KeyFiles {
-    const std::string& key;
-    const char* suffix;
-    const char* record;
-    const char* plain;
-  };
-  const KeyFiles files[] = {{key1, "", "C:\\jiamides.dat", "C:\\jiemijiamides.dat"},
-                            {key2, "1", "C:\\jiami1des.dat", "C:\\jiemi1jiami1des.dat"}};
-  int number = 1;
-  for (const KeyFiles& f : files) {
-    if (!WriteKeyFile(desPath, f.key)) return FileFailure("无法写入密钥文件", desPath);
-    const FileOutcome outcome =
-        EccEncryptFile(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, f.suffix);
-    if (outcome.status != FileStatus::Ok) return FileFailure(ShowOutcome(outcome), outcome.path);
-    const std::string recordPath = DriveCPath(f.record);
-    const auto record = ReadBounded(recordPath);
-    if (!record) return FileFailure("无法打开文件", recordPath);
-    std::printf("ECC加密密钥%d内容 (%s): %s\n", number, recordPath.c_str(),
+  const std::string* keyBytes[] = {&key1, &key2};
+  for (std::size_t i = 0; i < KeySuffixes.size(); ++i) {
+    const KeyEncryption step = EncryptKeyFile(keys, KeySuffixes[i], *keyBytes[i]);
+    if (!step.desKeyWritten) return FileFailure("无法写入密钥文件", DriveCPath(DesKeyFileName));
+    if (step.outcome.status != FileStatus::Ok) return FileFailure(ShowOutcome(step.outcome), step.outcome.path);
+    const auto& record = step.record.bytes;
+    if (!record) return FileFailure("无法打开文件", step.record.path);
+    std::printf("ECC加密密钥%zu内容 (%s): %s\n", i + 1, step.record.path.c_str(),
                 BytesToHex(record->data(), static_cast<int>(record->size())).c_str());
-    ++number;
   }
-  number = 1;
-  for (const KeyFiles& f : files) {
-    const FileOutcome outcome = EccDecryptFile(&keys.k, &keys.a, &keys.p, f.suffix);
-    if (outcome.status != FileStatus::Ok) return FileFailure(ShowOutcome(outcome), outcome.path);
-    const std::string plainPath = DriveCPath(f.plain);
-    const auto bytes = ReadBounded(plainPath);
-    if (!bytes) return FileFailure("无法打开文件", plainPath);
-    std::printf("ECC解密密钥%d内容 (%s): %s\n", number, plainPath.c_str(),
-                cp936::ToUtf8(TextUpToZero(bytes->data(), bytes->size())).c_str());
-    ++number;
+  for (std::size_t i = 0; i < KeySuffixes.size(); ++i) {
+    const KeyDecryption step = DecryptKeyFile(keys, KeySuffixes[i]);
+    if (step.outcome.status != FileStatus::Ok) return FileFailure(ShowOutcome(step.outcome), step.outcome.path);
+    const auto& key = step.plain.bytes;
+    if (!key) return FileFailure("无法打开文件", step.plain.path);
+    std::printf("ECC解密密钥%zu内容 (%s): %s\n", i + 1, step.plain.path.c_str(),
+                cp936::ToUtf8(TextUpToZero(key->data(), key->size())).c_str());
   }
   return 0;
 }

@@ -1,6 +1,6 @@
 // des-encrypt and des-decrypt: the two-key triple cipher over a buffer given in hex.
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include "cipher/DesCipher.h"
 #include "engine/IntCodecs.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Commands.h"
-#include "DecimalText.h"
-#include "KeySetFile.h"
+#include "cli/Commands.h"
+#include "cli/DecimalText.h"
+#include "cli/KeySetFile.h"
 #include "engine/CurveArithmetic.h"
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"

@@ -1,9 +1,9 @@
-#include "KeySetFile.h"
+#include "cli/KeySetFile.h"
 
 #include <cstdio>
 #include <sstream>
 
-#include "DecimalText.h"
+#include "cli/DecimalText.h"
 
 namespace {
 

@@ -1,26 +1,15 @@
 #pragma once
-// The key distribution texts. The literals follow the execution character set
-// of the file that includes this one: code page 936 in the program, UTF-8 in
-// velantrix-cli; the names and digits passed in are in the same.
+// The key distribution demonstration: the server's status line, then the
+// transfer of user two's keys to user one. Texts are code page 936; the
+// user names passed in are too.
 
-#include <cstddef>
-#include <cstdio>
 #include <string>
 
-inline constexpr char ServerStatusText[] = "服务器开始工作...";
-inline constexpr char TransferMessageFormat[] =
-    "传输用户%s公钥至用户%s : 公钥X坐标为:%s,公钥Y坐标为:%s ;传输用户%s私钥: %s";
+#include "engine/EccKeySet.h"
 
-// The second user sends, the first receives; the sender's name stands twice.
-inline std::string FormatTransferMessage(const std::string& user1, const std::string& user2,
-                                         const std::string& textX, const std::string& textY,
-                                         const std::string& textK) {
-  const int length = std::snprintf(nullptr, 0, TransferMessageFormat, user2.c_str(), user1.c_str(),
-                                   textX.c_str(), textY.c_str(), user2.c_str(), textK.c_str());
-  if (length <= 0) return std::string();
-  std::string message(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(message.data(), message.size(), TransferMessageFormat, user2.c_str(), user1.c_str(),
-                textX.c_str(), textY.c_str(), user2.c_str(), textK.c_str());
-  message.resize(static_cast<std::size_t>(length));
-  return message;
-}
+extern const char ServerStatusText[];
+
+// The second step: k's display digits, then K computed again as k·G into the
+// set, and the message with the new K's digits. The second user sends, the
+// first receives.
+std::string TransferKeys(const std::string& user1, const std::string& user2, EccKeySet& keys);
