@@ -2,7 +2,7 @@
 // The About box (template 100).
 
 #include "platform/Afx.h"
-#include "resource.h"
+#include "app/resource.h"
 
 class CAboutDlg : public CDialog {
 public:

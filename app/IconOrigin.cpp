@@ -1,4 +1,4 @@
-#include "IconOrigin.h"
+#include "app/IconOrigin.h"
 
 CPoint IconOrigin(int clientWidth, int clientHeight, int iconWidth, int iconHeight) {
   // Signed division truncates toward zero: a 30-pixel area with a 32-pixel icon gives 0.

@@ -5,7 +5,7 @@
 
 #include "engine/EccKeySet.h"
 #include "platform/Afx.h"
-#include "resource.h"
+#include "app/resource.h"
 
 class CKeyTransportDlg : public CDialog {
 public:

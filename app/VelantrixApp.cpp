@@ -1,6 +1,6 @@
-#include "VelantrixApp.h"
+#include "app/VelantrixApp.h"
 
-#include "VelantrixDlg.h"
+#include "app/VelantrixDlg.h"
 
 BEGIN_MESSAGE_MAP(CVelantrixApp, CWinApp)
   ON_COMMAND(ID_HELP, CWinApp::OnHelp)

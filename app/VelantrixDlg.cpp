@@ -1,9 +1,9 @@
-#include "VelantrixDlg.h"
+#include "app/VelantrixDlg.h"
 
-#include "AboutDlg.h"
-#include "HybridDlg.h"
-#include "IconOrigin.h"
-#include "KeyTransportDlg.h"
+#include "app/AboutDlg.h"
+#include "app/HybridDlg.h"
+#include "app/IconOrigin.h"
+#include "app/KeyTransportDlg.h"
 #include "engine/IntCodecs.h"
 #include "engine/KeyGeneration.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/EccKeySet.h"
 #include "platform/Afx.h"
-#include "resource.h"
+#include "app/resource.h"
 
 class CVelantrixDlg : public CDialog {
 public:

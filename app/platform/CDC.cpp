@@ -1,21 +1,34 @@
 #include "platform/CDC.h"
 
 #include <QPainter>
-#include <QWidget>
 
-#include "platform/CWnd.h"
 #include "platform/IconHandle.h"
+#include "platform/WidgetHandle.h"
+
+struct CDC::Painting {
+  explicit Painting(QWidget* widget) : painter(widget) {}
+  QPainter painter;
+};
+
+CDC::CDC() = default;
+
+CDC::~CDC() = default;
+
+void CDC::BeginPaint(HWND hWnd, int top) {
+  m_painting = std::make_unique<Painting>(WidgetOf(hWnd));
+  m_painting->painter.translate(0, top);
+}
 
 BOOL CDC::DrawIcon(int x, int y, HICON icon) {
-  if (!m_painter || !icon) return FALSE;
-  m_painter->drawPixmap(x, y, icon->large);
+  if (!m_painting || !icon) return FALSE;
+  m_painting->painter.drawPixmap(x, y, icon->large);
   return TRUE;
 }
 
 void CDC::FillBackground() {
-  if (!m_painter || !m_wnd || !m_wnd->Widget()) return;
-  const QWidget* widget = m_wnd->Widget();
-  m_painter->fillRect(QRect(QPoint(0, 0), widget->size()), widget->palette().window());
+  const QWidget* widget = m_wnd ? WidgetOf(*m_wnd) : nullptr;
+  if (!m_painting || !widget) return;
+  m_painting->painter.fillRect(QRect(QPoint(0, 0), widget->size()), widget->palette().window());
 }
 
 int GetSystemMetrics(int nIndex) {

@@ -1,15 +1,16 @@
 #pragma once
 // A device context: what a window paints with.
 
+#include <memory>
+
 #include "platform/WinTypes.h"
 
 class CWnd;
-class QPainter;
 
 class CDC {
 public:
-  CDC() = default;
-  virtual ~CDC() = default;
+  CDC();
+  virtual ~CDC();
   CDC(const CDC&) = delete;
   CDC& operator=(const CDC&) = delete;
 
@@ -19,8 +20,14 @@ public:
   void FillBackground();
 
 protected:
-  QPainter* m_painter = nullptr;
+  // Paints hWnd, the origin top pixels down, until the object ends.
+  void BeginPaint(HWND hWnd, int top);
+
   CWnd* m_wnd = nullptr;
+
+private:
+  struct Painting;
+  std::unique_ptr<Painting> m_painting;
 };
 
 int GetSystemMetrics(int nIndex);

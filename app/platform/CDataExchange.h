@@ -4,7 +4,6 @@
 #include "platform/WinTypes.h"
 
 class CWnd;
-class QWidget;
 
 class CDataExchange {
 public:
@@ -12,8 +11,8 @@ public:
       : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
 
   // The control with id (remembered as the last control); NULL if there is none.
-  QWidget* PrepareCtrl(int id);
-  QWidget* PrepareEditCtrl(int id);
+  HWND PrepareCtrl(int id);
+  HWND PrepareEditCtrl(int id);
   // Ends the exchange: UpdateData returns FALSE.
   [[noreturn]] void Fail();
 

@@ -1,13 +1,11 @@
 #include "platform/CDialog.h"
 
-#include <QMenu>
-#include <QWidget>
-
 #include "platform/CMenu.h"
 #include "platform/DialogHost.h"
-#include "platform/HookState.h"
+#include "platform/Seam.h"
 #include "platform/Resources.h"
 #include "platform/TimerSource.h"
+#include "platform/WidgetHandle.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
   ON_COMMAND(IDOK, OnOK)
@@ -27,7 +25,7 @@ INT_PTR CDialog::DoModal() {
   m_nModalResult = -1;
   DialogHost* owner = (dialogTemplate->exStyle & WS_EX_APPWINDOW) ? nullptr : DialogHost::Topmost();
   m_host = std::make_unique<DialogHost>(*this, *dialogTemplate, owner);
-  Attach(m_host.get());
+  Attach(HandleOf(m_host.get()));
   m_host->PlaceOnScreen();
 
   if (OnInitDialog()) {
@@ -40,7 +38,7 @@ INT_PTR CDialog::DoModal() {
   }
 
   if (!m_ended) {
-    if (auto handler = hooks::ModalHandler()) {
+    if (auto handler = seam::ModalHandler()) {
       m_host->show();
       handler(*this);
       if (!m_ended) EndDialog(IDCANCEL);
@@ -53,7 +51,7 @@ INT_PTR CDialog::DoModal() {
   for (CWnd* control : m_bound) control->Detach();
   m_bound.clear();
   m_items.clear();
-  if (m_sysMenu) m_sysMenu->Menu()->hide();
+  if (m_sysMenu) MenuOf(*m_sysMenu)->hide();
   m_sysMenu.reset();
   Detach();
   m_host.reset();

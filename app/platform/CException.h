@@ -6,6 +6,4 @@
 class CException : public std::exception {
 public:
   const char* what() const noexcept override { return "CException"; }
-  // Kept for code written in the MFC manner; exceptions here are values.
-  void Delete() {}
 };

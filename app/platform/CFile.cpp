@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/DriveC.h"
-#include "platform/Cp936.h"
+#include "base/DriveC.h"
+#include "base/Cp936.h"
 
 namespace {
 

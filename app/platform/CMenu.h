@@ -1,13 +1,8 @@
 #pragma once
 // A menu; here the system menu of a dialog.
 
-#include <memory>
-
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
-
-class QMenu;
-class QString;
 
 class CMenu {
 public:
@@ -18,19 +13,15 @@ public:
 
   // MF_SEPARATOR, or MF_STRING with a command id and its text.
   BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
-  BOOL AppendMenuA(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr) {
-    return AppendMenu(nFlags, nIDNewItem, lpszNewItem);
-  }
   int GetMenuItemCount() const;
   // The command id of the item at pos; 0 for a separator.
   UINT GetMenuItemID(int pos) const;
   // nFlags MF_BYPOSITION or MF_BYCOMMAND; returns the length of the text.
   int GetMenuString(UINT nIDItem, CString& text, UINT nFlags) const;
 
-  // For the platform.
-  QMenu* Menu() const { return m_menu.get(); }
-  void AppendItem(UINT id, const QString& text);
+  // The menu this object owns.
+  HMENU GetSafeHmenu() const { return m_hMenu; }
 
 private:
-  std::unique_ptr<QMenu> m_menu;
+  HMENU m_hMenu;
 };

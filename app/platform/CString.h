@@ -28,7 +28,6 @@ public:
 
   char GetAt(int index) const { return m_bytes.at(static_cast<std::size_t>(index)); }
   char operator[](int index) const { return GetAt(index); }
-  void SetAt(int index, char ch) { m_bytes.at(static_cast<std::size_t>(index)) = ch; }
 
   CString& operator=(const char* text) { m_bytes = text ? text : ""; return *this; }
   CString& operator+=(const CString& other) { m_bytes += other.m_bytes; return *this; }
@@ -54,7 +53,6 @@ public:
 
   // Loads string resource id; an absent string loads empty and returns FALSE.
   BOOL LoadString(UINT id);
-  BOOL LoadStringA(UINT id) { return LoadString(id); }
 
 private:
   static const char* Pass(const CString& s) { return s.GetString(); }

@@ -15,6 +15,7 @@
 #include "platform/QtText.h"
 #include "platform/StaticControl.h"
 #include "platform/TimerSource.h"
+#include "platform/WidgetHandle.h"
 #include "platform/WidgetText.h"
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
@@ -26,7 +27,7 @@ CWnd::~CWnd() { timers::KillAll(this); }
 
 void CWnd::Detach() {
   timers::KillAll(this);
-  m_widget = nullptr;
+  m_hWnd = nullptr;
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -57,32 +58,33 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  QWidget* widget = WidgetOf(m_hWnd);
   switch (message) {
     case WM_SYSCOMMAND:
-      if (!m_widget) return 0;
+      if (!widget) return 0;
       switch (wParam & 0xFFF0) {
         case SC_CLOSE: SendMessage(WM_CLOSE); break;
-        case SC_MINIMIZE: m_widget->showMinimized(); break;
-        case SC_RESTORE: m_widget->showNormal(); break;
+        case SC_MINIMIZE: widget->showMinimized(); break;
+        case SC_RESTORE: widget->showNormal(); break;
         case SC_MOVE:
-          if (QWindow* window = m_widget->windowHandle()) window->startSystemMove();
+          if (QWindow* window = widget->windowHandle()) window->startSystemMove();
           break;
         default: break;
       }
       return 0;
     case WM_SETTEXT:
-      if (m_widget) widgettext::Set(m_widget, qttext::ToQString(reinterpret_cast<const char*>(lParam)));
+      if (widget) widgettext::Set(widget, qttext::ToQString(reinterpret_cast<const char*>(lParam)));
       return TRUE;
     case WM_SETICON: {
       HICON icon = reinterpret_cast<HICON>(lParam);
       HICON& slot = wParam == ICON_BIG ? m_bigIcon : m_smallIcon;
       HICON previous = slot;
       slot = icon;
-      if (m_widget) {
+      if (widget) {
         QIcon combined;
         if (m_bigIcon) combined.addPixmap(m_bigIcon->large);
         if (m_smallIcon) combined.addPixmap(m_smallIcon->small);
-        m_widget->setWindowIcon(combined);
+        widget->setWindowIcon(combined);
       }
       return reinterpret_cast<LRESULT>(previous);
     }
@@ -115,27 +117,18 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
 void CWnd::SetWindowText(LPCTSTR text) { SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")); }
 
 void CWnd::GetWindowText(CString& text) const {
-  text = m_widget ? qttext::FromQString(widgettext::Get(m_widget)) : CString();
-}
-
-int CWnd::GetWindowTextLength() const {
-  CString text;
-  GetWindowText(text);
-  return text.GetLength();
+  const QWidget* widget = WidgetOf(m_hWnd);
+  text = widget ? qttext::FromQString(widgettext::Get(widget)) : CString();
 }
 
 CWnd* CWnd::GetDlgItem(int id) {
-  auto* host = qobject_cast<DialogHost*>(m_widget);
+  auto* host = qobject_cast<DialogHost*>(WidgetOf(m_hWnd));
   QWidget* control = host ? host->Control(id) : nullptr;
   if (!control) return nullptr;
   auto& item = m_items[id];
   if (!item) item = std::make_unique<CWnd>();
-  item->Attach(control);
+  item->Attach(HandleOf(control));
   return item.get();
-}
-
-void CWnd::SetDlgItemText(int id, LPCTSTR text) {
-  if (CWnd* item = GetDlgItem(id)) item->SetWindowText(text);
 }
 
 int CWnd::GetDlgItemText(int id, CString& text) {
@@ -145,7 +138,7 @@ int CWnd::GetDlgItemText(int id, CString& text) {
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC) {
-  if (!m_widget) return 0;
+  if (!m_hWnd) return 0;
   timers::Set(this, id, elapse);
   return id;
 }
@@ -153,7 +146,7 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC) {
 BOOL CWnd::KillTimer(UINT_PTR id) { return timers::Kill(this, id) ? TRUE : FALSE; }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
-  auto* host = qobject_cast<DialogHost*>(m_widget);
+  auto* host = qobject_cast<DialogHost*>(WidgetOf(m_hWnd));
   if (!host || !(host->Template().style & WS_SYSMENU)) return nullptr;
   if (bRevert) {
     m_sysMenu.reset();
@@ -161,11 +154,11 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
   }
   if (!m_sysMenu) {
     m_sysMenu = std::make_unique<CMenu>();
-    m_sysMenu->AppendItem(SC_MOVE, QString::fromUtf16(u"移动(&M)"));
-    m_sysMenu->AppendItem(SC_MINIMIZE, QString::fromUtf16(u"最小化(&N)"));
+    AppendMenuItem(*m_sysMenu, SC_MOVE, QString::fromUtf16(u"移动(&M)"));
+    AppendMenuItem(*m_sysMenu, SC_MINIMIZE, QString::fromUtf16(u"最小化(&N)"));
     m_sysMenu->AppendMenu(MF_SEPARATOR);
-    m_sysMenu->AppendItem(SC_CLOSE, QString::fromUtf16(u"关闭(&C)	Alt+F4"));
-    QObject::connect(m_sysMenu->Menu(), &QMenu::triggered, host,
+    AppendMenuItem(*m_sysMenu, SC_CLOSE, QString::fromUtf16(u"关闭(&C)	Alt+F4"));
+    QObject::connect(MenuOf(*m_sysMenu), &QMenu::triggered, host,
                      [this](QAction* action) { SendMessage(WM_SYSCOMMAND, action->data().toUInt(), 0); });
   }
   return m_sysMenu.get();
@@ -178,30 +171,28 @@ HICON CWnd::SetIcon(HICON icon, BOOL bBigIcon) {
 
 HICON CWnd::GetIcon(BOOL bBigIcon) const { return bBigIcon ? m_bigIcon : m_smallIcon; }
 
-BOOL CWnd::IsIconic() const { return m_widget && m_widget->isMinimized() ? TRUE : FALSE; }
-BOOL CWnd::IsWindowVisible() const { return m_widget && m_widget->isVisible() ? TRUE : FALSE; }
-BOOL CWnd::IsWindowEnabled() const { return m_widget && m_widget->isEnabled() ? TRUE : FALSE; }
+BOOL CWnd::IsIconic() const {
+  const QWidget* widget = WidgetOf(m_hWnd);
+  return widget && widget->isMinimized() ? TRUE : FALSE;
+}
 
-BOOL CWnd::EnableWindow(BOOL bEnable) {
-  const BOOL wasDisabled = IsWindowEnabled() ? FALSE : TRUE;
-  if (m_widget) m_widget->setEnabled(bEnable != FALSE);
-  return wasDisabled;
+BOOL CWnd::IsWindowVisible() const {
+  const QWidget* widget = WidgetOf(m_hWnd);
+  return widget && widget->isVisible() ? TRUE : FALSE;
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+  const QWidget* widget = WidgetOf(m_hWnd);
+  return widget && widget->isEnabled() ? TRUE : FALSE;
 }
 
 void CWnd::GetClientRect(LPRECT rect) const {
   if (!rect) return;
   *rect = RECT{};
-  if (!m_widget) return;
-  const auto* host = qobject_cast<const DialogHost*>(m_widget);
-  const QWidget* client = host ? host->ClientArea() : m_widget;
+  const QWidget* widget = WidgetOf(m_hWnd);
+  if (!widget) return;
+  const auto* host = qobject_cast<const DialogHost*>(widget);
+  const QWidget* client = host ? host->ClientArea() : widget;
   rect->right = client->width();
   rect->bottom = client->height();
-}
-
-void CWnd::Invalidate(BOOL) {
-  if (m_widget) m_widget->update();
-}
-
-void CWnd::SetFocus() {
-  if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
 }

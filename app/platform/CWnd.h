@@ -13,7 +13,6 @@
 
 class CDataExchange;
 class CMenu;
-class QWidget;
 
 using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 
@@ -30,11 +29,8 @@ public:
   virtual void DoDataExchange(CDataExchange* pDX);
 
   void SetWindowText(LPCTSTR text);
-  void SetWindowTextA(LPCTSTR text) { SetWindowText(text); }
   void GetWindowText(CString& text) const;
-  int GetWindowTextLength() const;
   CWnd* GetDlgItem(int id);
-  void SetDlgItemText(int id, LPCTSTR text);
   int GetDlgItemText(int id, CString& text);
 
   // A WM_TIMER carrying id arrives every elapse ms until KillTimer; setting an id again restarts it.
@@ -48,15 +44,11 @@ public:
   BOOL IsIconic() const;
   BOOL IsWindowVisible() const;
   BOOL IsWindowEnabled() const;
-  BOOL EnableWindow(BOOL bEnable = TRUE);
   void GetClientRect(LPRECT rect) const;
-  void Invalidate(BOOL bErase = TRUE);
-  void SetFocus();
-  HWND GetSafeHwnd() const { return reinterpret_cast<HWND>(m_widget); }
 
-  // For the platform: the widget this window stands for.
-  QWidget* Widget() const { return m_widget; }
-  void Attach(QWidget* widget) { m_widget = widget; }
+  // The window this object stands for; NULL while there is none.
+  HWND GetSafeHwnd() const { return m_hWnd; }
+  void Attach(HWND hWnd) { m_hWnd = hWnd; }
   void Detach();
 
 protected:
@@ -79,7 +71,7 @@ private:
     LPARAM lParam = 0;
   };
 
-  QWidget* m_widget = nullptr;
+  HWND m_hWnd = nullptr;
   CurrentMessage m_current;
   std::unique_ptr<CMenu> m_sysMenu;
   std::map<int, std::unique_ptr<CWnd>> m_items;  // GetDlgItem wrappers

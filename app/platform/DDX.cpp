@@ -2,38 +2,16 @@
 
 #include <QLineEdit>
 
-#include "platform/CUserException.h"
 #include "platform/CWnd.h"
 #include "platform/Cp936Validator.h"
 #include "platform/DialogHost.h"
 #include "platform/MessageBox.h"
 #include "platform/QtText.h"
+#include "platform/WidgetHandle.h"
 #include "platform/WidgetText.h"
 
-QWidget* CDataExchange::PrepareCtrl(int id) {
-  auto* host = m_pDlgWnd ? qobject_cast<DialogHost*>(m_pDlgWnd->Widget()) : nullptr;
-  QWidget* control = host ? host->Control(id) : nullptr;
-  m_idLastControl = id;
-  m_bEditLastControl = false;
-  return control;
-}
-
-QWidget* CDataExchange::PrepareEditCtrl(int id) {
-  QWidget* control = PrepareCtrl(id);
-  m_bEditLastControl = true;
-  return control;
-}
-
-void CDataExchange::Fail() {
-  if (QWidget* control = PrepareCtrl(m_idLastControl)) {
-    control->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
-  }
-  throw CUserException();
-}
-
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
-  QWidget* control = pDX->PrepareEditCtrl(nIDC);
+  QWidget* control = WidgetOf(pDX->PrepareEditCtrl(nIDC));
   if (!control) return;
   if (pDX->m_bSaveAndValidate)
     value = qttext::FromQString(widgettext::Get(control));
@@ -42,8 +20,8 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
 }
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
-  if (rControl.Widget()) return;
-  QWidget* control = pDX->PrepareCtrl(nIDC);
+  if (rControl.GetSafeHwnd()) return;
+  const HWND control = pDX->PrepareCtrl(nIDC);
   if (!control) return;
   rControl.Attach(control);
   pDX->m_pDlgWnd->m_bound.push_back(&rControl);
@@ -59,7 +37,7 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
     pDX->Fail();
   }
   if (pDX->m_idLastControl == 0 || !pDX->m_bEditLastControl) return;
-  auto* host = qobject_cast<DialogHost*>(pDX->m_pDlgWnd->Widget());
+  auto* host = qobject_cast<DialogHost*>(WidgetOf(*pDX->m_pDlgWnd));
   auto* edit = host ? qobject_cast<QLineEdit*>(host->Control(pDX->m_idLastControl)) : nullptr;
   if (!edit) return;
   if (auto* validator = const_cast<Cp936Validator*>(qobject_cast<const Cp936Validator*>(edit->validator())))

@@ -19,6 +19,7 @@
 #include "platform/IconHandle.h"
 #include "platform/QtText.h"
 #include "platform/StaticControl.h"
+#include "platform/WidgetHandle.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ void DialogHost::SendCommand(int id, UINT code) {
 }
 
 void DialogHost::OpenSystemMenu(const QPoint& globalPos) {
-  if (CMenu* menu = m_owner.GetSystemMenu(FALSE)) menu->Menu()->popup(globalPos);
+  if (CMenu* menu = m_owner.GetSystemMenu(FALSE)) MenuOf(*menu)->popup(globalPos);
 }
 
 void DialogHost::PlaceOnScreen() {

@@ -5,13 +5,13 @@
 
 #include "platform/CWinApp.h"
 #include "platform/DialogHost.h"
-#include "platform/HookState.h"
+#include "platform/Seam.h"
 #include "platform/QtText.h"
 #include "platform/Resources.h"
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp) {
   const CString text(lpszText ? lpszText : "");
-  if (auto& handler = hooks::MessageBoxHandler()) return handler({text, nType, nIDHelp});
+  if (auto& handler = seam::MessageBoxHandler()) return handler({text, nType, nIDHelp});
 
   QMessageBox box(DialogHost::Topmost());
   const CWinApp* app = AfxGetApp();

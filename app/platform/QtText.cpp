@@ -1,6 +1,6 @@
 #include "platform/QtText.h"
 
-#include "platform/Cp936.h"
+#include "base/Cp936.h"
 
 namespace qttext {
 

@@ -78,7 +78,6 @@ void KillAll(CWnd* wnd) {
   }
 }
 
-bool IsRunning(const CWnd* wnd, UINT_PTR id) { return FindTimer(wnd, id) != TheState().timers.end(); }
 
 int Count() { return static_cast<int>(TheState().timers.size()); }
 

@@ -10,7 +10,6 @@ namespace timers {
 void Set(CWnd* wnd, UINT_PTR id, UINT elapse);
 bool Kill(CWnd* wnd, UINT_PTR id);
 void KillAll(CWnd* wnd);
-bool IsRunning(const CWnd* wnd, UINT_PTR id);
 int Count();
 
 void SetManual(bool manual);

@@ -36,6 +36,8 @@ struct HDC__;
 using HDC = HDC__*;
 struct HWND__;
 using HWND = HWND__*;
+struct HMENU__;
+using HMENU = HMENU__*;
 
 struct RECT {
   LONG left = 0, top = 0, right = 0, bottom = 0;

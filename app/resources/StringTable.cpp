@@ -1,7 +1,7 @@
 // The string table.
 
 #include "platform/Resources.h"
-#include "resource.h"
+#include "app/resource.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // its box; template order is tab order.
 
 #include "platform/Resources.h"
-#include "resource.h"
+#include "app/resource.h"
 
 namespace {
 

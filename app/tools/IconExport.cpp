@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Resources.h"
-#include "resource.h"
+#include "app/resource.h"
 
 namespace {
 

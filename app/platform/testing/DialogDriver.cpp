@@ -14,13 +14,14 @@
 #include "platform/DialogHost.h"
 #include "platform/QtText.h"
 #include "platform/StaticControl.h"
-#include "platform/TestHooks.h"
+#include "platform/WidgetHandle.h"
 #include "platform/WidgetText.h"
+#include "platform/testing/TestHooks.h"
 
 namespace TestHooks {
 namespace {
 
-DialogHost* HostOf(const CDialog& dialog) { return qobject_cast<DialogHost*>(dialog.Widget()); }
+DialogHost* HostOf(const CDialog& dialog) { return qobject_cast<DialogHost*>(WidgetOf(dialog)); }
 
 QWidget* ControlOf(const CDialog& dialog, int id) {
   DialogHost* host = HostOf(dialog);
@@ -61,7 +62,7 @@ std::vector<MenuItemInfo> ItemsOf(const QList<QAction*>& actions) {
 
 QMenu* SystemMenuOf(CDialog& dialog) {
   CMenu* menu = dialog.GetSystemMenu(FALSE);
-  return menu ? menu->Menu() : nullptr;
+  return menu ? MenuOf(*menu) : nullptr;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-#include "platform/TestHooks.h"
+#include "platform/testing/TestHooks.h"
 
+#include "platform/CDialog.h"
 #include <QApplication>
 
-#include "platform/HookState.h"
+#include "platform/Seam.h"
 #include "platform/PlatformStart.h"
 #include "platform/TimerSource.h"
 
@@ -19,11 +20,10 @@ void StartPlatform(int& argc, char** argv) {
 
 void UseManualTimers(bool manual) { timers::SetManual(manual); }
 void AdvanceTimers(UINT milliseconds) { timers::Advance(milliseconds); }
-bool IsTimerRunning(const CWnd& wnd, UINT_PTR id) { return timers::IsRunning(&wnd, id); }
 int RunningTimerCount() { return timers::Count(); }
 
 void SetMessageBoxHandler(std::function<int(const MessageBoxCall&)> handler) {
-  hooks::MessageBoxHandler() = std::move(handler);
+  seam::MessageBoxHandler() = std::move(handler);
 }
 
 namespace {
@@ -43,6 +43,20 @@ void RecordMessageBoxes() {
 
 const std::vector<MessageBoxCall>& RecordedMessageBoxes() { return Recorded(); }
 
-void SetModalHandler(std::function<void(CDialog&)> handler) { hooks::ModalHandler() = std::move(handler); }
+void SetModalHandler(std::function<void(CDialog&)> handler) { seam::ModalHandler() = std::move(handler); }
+
+INT_PTR RunModal(CDialog& dialog, const std::function<void(DialogDriver&)>& body,
+                 const std::function<void(DialogDriver&, CDialog&)>& opened) {
+  SetModalHandler([&](CDialog& running) {
+    DialogDriver driver(running);
+    if (&running == &dialog)
+      body(driver);
+    else if (opened)
+      opened(driver, running);
+  });
+  const INT_PTR result = dialog.DoModal();
+  SetModalHandler({});
+  return result;
+}
 
 }  // namespace TestHooks

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/CString.h"
+#include "platform/Seam.h"
 #include "platform/WinTypes.h"
 
 class CDialog;
@@ -25,15 +26,10 @@ void StartPlatform(int& argc, char** argv);
 void UseManualTimers(bool manual);
 // Moves the manual clock; each timer that falls due fires in time order.
 void AdvanceTimers(UINT milliseconds);
-bool IsTimerRunning(const CWnd& wnd, UINT_PTR id);
 int RunningTimerCount();
 
 // ---- Message boxes -----------------------------------------------------
-struct MessageBoxCall {
-  CString text;  // code page 936
-  UINT type;
-  UINT helpId;
-};
+using MessageBoxCall = seam::MessageBoxCall;
 // The handler answers every AfxMessageBox; an empty function restores the real box.
 void SetMessageBoxHandler(std::function<int(const MessageBoxCall&)> handler);
 // Installs a handler that answers IDOK and records the calls here.
@@ -46,6 +42,13 @@ const std::vector<MessageBoxCall>& RecordedMessageBoxes();
 // Nested DoModal calls reach the handler too. Empty restores the modal loop.
 void SetModalHandler(std::function<void(CDialog&)> handler);
 
+class DialogDriver;
+
+// dialog.DoModal() with body driving the dialog; returns its result. A dialog
+// that body opens goes to opened when given, else it ends at once (IDCANCEL).
+INT_PTR RunModal(CDialog& dialog, const std::function<void(DialogDriver&)>& body,
+                 const std::function<void(DialogDriver&, CDialog&)>& opened = {});
+
 }  // namespace TestHooks
 
-#include "platform/DialogDriver.h"
+#include "platform/testing/DialogDriver.h"
