@@ -11,26 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "StraightLoops.h"
+#include "bench/engine/StraightLoops.h"
 #include "engine/CurveArithmetic.h"
-#include "engine/DriveC.h"
+#include "base/DriveC.h"
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
 #include "engine/KeyGeneration.h"
+#include "support/FixedKeySet.h"
 
 namespace {
 
 const EccKeySet& BenchKeys() {
-  static const EccKeySet keys = [] {
-    EccKeySet made;
-    SetStandardTestClock([] { return static_cast<std::time_t>(1700000000); });
-    RunStandardTest(&made);
-    SetStandardTestClock({});
-    if (mp_count_bits(&made.k) != 160 || mp_count_bits(&made.p) != 200) {
-      throw std::runtime_error("unexpected key sizes");
-    }
-    return made;
-  }();
+  const EccKeySet& keys = FixedKeySet();
+  if (mp_count_bits(&keys.k) != 160 || mp_count_bits(&keys.p) != 200) {
+    throw std::runtime_error("unexpected key sizes");
+  }
   return keys;
 }
 
@@ -88,7 +83,7 @@ BENCHMARK(BM_StraightGmpLoop)->Unit(benchmark::kMicrosecond);
 
 // A new clock second for every run, so the median covers many prime searches.
 void BM_RunStandardTest(benchmark::State& state) {
-  std::time_t second = 1700000000;
+  std::time_t second = FixedSecond;
   SetStandardTestClock([&second] { return second; });
   EccKeySet keys;
   for (auto _ : state) {

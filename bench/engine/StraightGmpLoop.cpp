@@ -1,4 +1,4 @@
-#include "StraightLoops.h"
+#include "bench/engine/StraightLoops.h"
 
 StraightGmpLoop::StraightGmpLoop() {
   mpz_inits(m_qx, m_qy, m_rx, m_ry, m_dx, m_dy, m_inv, m_lambda, m_t, nullptr);

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "StraightLoops.h"
+#include "bench/engine/StraightLoops.h"
 
 StraightTommathLoop::StraightTommathLoop() {
   if (mp_init_multi(&m_qx, &m_qy, &m_rx, &m_ry, &m_dx, &m_dy, &m_inv, &m_lambda, &m_t, nullptr) !=

@@ -1,4 +1,4 @@
-#include "HybridDlg.h"
+#include "app/HybridDlg.h"
 
 #include <sys/stat.h>
 
@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "DialogTestSupport.h"
-#include "KeySetNotice.h"
+#include "platform/testing/TestHooks.h"
+#include "support/DialogTest.h"
+#include "support/FixedKeySet.h"
+#include "lessons/KeySetNotice.h"
 #include "cipher/DesCipher.h"
 #include "engine/IntCodecs.h"
 
 using TestHooks::DialogDriver;
+using TestHooks::RunModal;
 namespace fs = std::filesystem;
 
 namespace {
@@ -64,7 +67,7 @@ protected:
   CHybridDlg m_dialog;
   void SetUp() override {
     DialogTest::SetUp();
-    m_dialog.m_keys = StandardKeys();
+    m_dialog.m_keys = FixedKeySet();
   }
 
   static void TypeKeysAndText(DialogDriver& d, const CString& key1, const CString& key2, const CString& text) {
@@ -92,7 +95,7 @@ TEST_F(HybridDlgTest, OpeningRemovesUntilTheFirstMissingFile) {
     for (const std::string& name : DriveFiles()) fs::remove(DrivePath(name));
     for (const std::string& name : c.present) WriteFile(name, "x");
     CHybridDlg dialog;
-    RunDialog(dialog, [](DialogDriver&) {});
+    RunModal(dialog, [](DialogDriver&) {});
     EXPECT_EQ(DriveFiles(), c.remaining);
   }
   EXPECT_TRUE(MessageTexts().empty());
@@ -113,7 +116,7 @@ TEST_F(HybridDlgTest, EncryptShowsTheFirst255BytesAs510HexDigits) {
   };
   for (const Case& c : cases) {
     CHybridDlg dialog;
-    RunDialog(dialog, [&c](DialogDriver& d) {
+    RunModal(dialog, [&c](DialogDriver& d) {
       TypeKeysAndText(d, c.key1, c.key2, c.text);
       d.Click(IDC_ENCRYPT_3DES);
       const std::string hex = d.Text(IDC_CIPHER_HEX).Bytes();
@@ -141,7 +144,7 @@ TEST_F(HybridDlgTest, DecryptGivesTheTextBack) {
                            CString(Repeat("a", 253) + "~")};
   for (const CString& text : texts) {
     CHybridDlg dialog;
-    RunDialog(dialog, [&](DialogDriver& d) {
+    RunModal(dialog, [&](DialogDriver& d) {
       TypeKeysAndText(d, key1.c_str(), key2.c_str(), text);
       d.Click(IDC_ENCRYPT_3DES);
       d.Click(IDC_DECRYPT_3DES);
@@ -151,7 +154,7 @@ TEST_F(HybridDlgTest, DecryptGivesTheTextBack) {
 }
 
 TEST_F(HybridDlgTest, EmptyTextEncryptsAZeroBlock) {
-  RunDialog(m_dialog, [](DialogDriver& d) {
+  RunModal(m_dialog, [](DialogDriver& d) {
     TypeKeysAndText(d, "abcdefgh", "12345678", "");
     d.Click(IDC_ENCRYPT_3DES);
     const std::string hex = d.Text(IDC_CIPHER_HEX).Bytes();
@@ -164,7 +167,7 @@ TEST_F(HybridDlgTest, EmptyTextEncryptsAZeroBlock) {
 
 TEST_F(HybridDlgTest, DecryptBeforeAnyEncryptionDecryptsZeros) {
   CHybridDlg dialog;
-  RunDialog(dialog, [&dialog](DialogDriver& d) {
+  RunModal(dialog, [&dialog](DialogDriver& d) {
     d.TypeText(IDC_KEY1, "typed but not read");
     d.Click(IDC_DECRYPT_3DES);
     EXPECT_EQ(dialog.m_strDecrypted.Bytes(), UpToZero(Oracle("", "", Block{}, true)));
@@ -174,7 +177,7 @@ TEST_F(HybridDlgTest, DecryptBeforeAnyEncryptionDecryptsZeros) {
 }
 
 TEST_F(HybridDlgTest, KeysTypedAfterEncryptionWaitUntilTheBoxesAreRead) {
-  RunDialog(m_dialog, [this](DialogDriver& d) {
+  RunModal(m_dialog, [this](DialogDriver& d) {
     TypeKeysAndText(d, "abcdefgh", "12345678", "secret");
     d.Click(IDC_ENCRYPT_3DES);
     const CString firstHex = d.Text(IDC_CIPHER_HEX);
@@ -199,7 +202,7 @@ TEST_F(HybridDlgTest, TextOver254BytesIsRefusedAndChangesNothing) {
   const CString tooLong[] = {CString(Repeat("a", 255)), CString(Repeat("汉", 128))};
   for (const CString& text : tooLong) {
     CHybridDlg dialog;
-    RunDialog(dialog, [&](DialogDriver& d) {
+    RunModal(dialog, [&](DialogDriver& d) {
       TypeKeysAndText(d, "abcdefgh", "12345678", "first");
       d.Click(IDC_ENCRYPT_3DES);
       const CString hex = d.Text(IDC_CIPHER_HEX);
@@ -233,8 +236,8 @@ TEST_F(HybridDlgTest, EncryptKeysNeedsEightBytesEach) {
   for (const Case& c : cases) {
     TestHooks::RecordMessageBoxes();
     CHybridDlg dialog;
-    dialog.m_keys = StandardKeys();
-    RunDialog(dialog, [&c](DialogDriver& d) {
+    dialog.m_keys = FixedKeySet();
+    RunModal(dialog, [&c](DialogDriver& d) {
       d.TypeText(IDC_KEY1, c.key1);
       d.TypeText(IDC_KEY2, c.key2);
       d.Click(IDC_ENCRYPT_KEYS);
@@ -248,7 +251,7 @@ TEST_F(HybridDlgTest, EncryptKeysNeedsEightBytesEach) {
 
 TEST_F(HybridDlgTest, EncryptAndDecryptTheKeys) {
   const CString key1 = "abcdefgh", key2 = "汉字汉字";
-  RunDialog(m_dialog, [&](DialogDriver& d) {
+  RunModal(m_dialog, [&](DialogDriver& d) {
     TypeKeysAndText(d, key1, key2, "");
     d.Click(IDC_ENCRYPT_KEYS);
     // Key 1's record stands in the box labelled for key 2, and the other way round.
@@ -273,7 +276,7 @@ TEST_F(HybridDlgTest, EncryptAndDecryptTheKeys) {
 }
 
 TEST_F(HybridDlgTest, DecryptKeysBeforeEncryptKeysIsAMessage) {
-  RunDialog(m_dialog, [this](DialogDriver& d) {
+  RunModal(m_dialog, [this](DialogDriver& d) {
     TypeKeysAndText(d, "abcdefgh", "12345678", "kept as typed");
     d.Click(IDC_DECRYPT_KEYS);
     const std::vector<CString> messages = MessageTexts();
@@ -318,8 +321,8 @@ TEST_F(HybridDlgTest, KeyFilesThatCannotBeMadeAreMessages) {
     for (const std::string& name : DriveFiles()) fs::remove_all(DrivePath(name));
     TestHooks::RecordMessageBoxes();
     CHybridDlg dialog;
-    dialog.m_keys = StandardKeys();
-    RunDialog(dialog, [&](DialogDriver& d) {
+    dialog.m_keys = FixedKeySet();
+    RunModal(dialog, [&](DialogDriver& d) {
       TypeKeysAndText(d, "abcdefgh", "12345678", "still here");
       if (c.button == IDC_DECRYPT_KEYS) d.Click(IDC_ENCRYPT_KEYS);
       const CString shown1 = d.Text(IDC_KEY1_ENCRYPTED), shown2 = d.Text(IDC_KEY2_ENCRYPTED);
@@ -335,7 +338,7 @@ TEST_F(HybridDlgTest, KeyFilesThatCannotBeMadeAreMessages) {
 }
 
 TEST_F(HybridDlgTest, LargeKeyFilesAreShownBounded) {
-  RunDialog(m_dialog, [this](DialogDriver& d) {
+  RunModal(m_dialog, [this](DialogDriver& d) {
     WriteFile("des.dat", std::string(9000, 'A'));  // written over at its start, not cut short
     TypeKeysAndText(d, "abcdefgh", "12345678", "");
     d.Click(IDC_ENCRYPT_KEYS);
@@ -354,7 +357,7 @@ TEST_F(HybridDlgTest, LargeKeyFilesAreShownBounded) {
 
 // Damaged records decrypt to bytes without meaning, shown like any others.
 TEST_F(HybridDlgTest, DamagedRecordFilesDecryptWithoutAMessage) {
-  RunDialog(m_dialog, [this](DialogDriver& d) {
+  RunModal(m_dialog, [this](DialogDriver& d) {
     TypeKeysAndText(d, "abcdefgh", "12345678", "");
     d.Click(IDC_ENCRYPT_KEYS);
     std::string record1 = ReadFile("jiamides.dat");
@@ -374,7 +377,7 @@ TEST_F(HybridDlgTest, DamagedRecordFilesDecryptWithoutAMessage) {
 
 TEST_F(HybridDlgTest, BeforeTheFirstStandardTestOnlyTheKeyButtonsAsk) {
   CHybridDlg dialog;  // a key set that holds no values
-  RunDialog(dialog, [](DialogDriver& d) {
+  RunModal(dialog, [](DialogDriver& d) {
     TypeKeysAndText(d, "abcdefgh", "12345678", "3DES works");
     d.Click(IDC_ENCRYPT_KEYS);
     d.Click(IDC_DECRYPT_KEYS);
@@ -390,7 +393,7 @@ TEST_F(HybridDlgTest, BeforeTheFirstStandardTestOnlyTheKeyButtonsAsk) {
 // ---------------------------------------------------------------- template
 
 TEST_F(HybridDlgTest, LabelsStandOnTheRowsOfTheirBoxes) {
-  RunDialog(m_dialog, [](DialogDriver& d) {
+  RunModal(m_dialog, [](DialogDriver& d) {
     EXPECT_EQ(d.Caption(), "混合加密");
     EXPECT_TRUE(d.FontFamily() == "AR PL UMing CN" || d.FontFamily() == reinterpret_cast<const char*>(u8"宋体"))
         << d.FontFamily();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "IconOrigin.h"
+#include "app/IconOrigin.h"
 
 namespace {
 

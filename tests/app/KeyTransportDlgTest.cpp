@@ -1,12 +1,15 @@
-#include "KeyTransportDlg.h"
+#include "app/KeyTransportDlg.h"
 
 #include <string>
 
-#include "DialogTestSupport.h"
-#include "KeySetNotice.h"
+#include "platform/testing/TestHooks.h"
+#include "support/DialogTest.h"
+#include "support/FixedKeySet.h"
+#include "lessons/KeySetNotice.h"
 #include "engine/IntCodecs.h"
 
 using TestHooks::DialogDriver;
+using TestHooks::RunModal;
 
 namespace {
 
@@ -23,12 +26,12 @@ protected:
   CKeyTransportDlg m_dialog;
   void SetUp() override {
     DialogTest::SetUp();
-    m_dialog.m_keys = StandardKeys();
+    m_dialog.m_keys = FixedKeySet();
   }
 };
 
 TEST_F(KeyTransportDlgTest, StatusAndMessageAreTimedFromTheLastPress) {
-  RunDialog(m_dialog, [](DialogDriver& d) {
+  RunModal(m_dialog, [](DialogDriver& d) {
     d.Type(IDC_USER1, u8"张三");
     d.Type(IDC_USER2, u8"王五");
     d.Click(IDC_START_TRANSFER);
@@ -44,12 +47,12 @@ TEST_F(KeyTransportDlgTest, StatusAndMessageAreTimedFromTheLastPress) {
     TestHooks::AdvanceTimers(999);
     EXPECT_EQ(d.Text(IDC_TRANSFER_TEXT), "");
     TestHooks::AdvanceTimers(1);
-    EXPECT_EQ(d.Text(IDC_TRANSFER_TEXT), ExpectedMessage("张三", "李四", StandardKeys()));
+    EXPECT_EQ(d.Text(IDC_TRANSFER_TEXT), ExpectedMessage("张三", "李四", FixedKeySet()));
     EXPECT_EQ(TestHooks::RunningTimerCount(), 0);
     // Nothing more arrives: one status, one message.
     d.Clear(IDC_USER1);
     TestHooks::AdvanceTimers(5000);
-    EXPECT_EQ(d.Text(IDC_TRANSFER_TEXT), ExpectedMessage("张三", "李四", StandardKeys()));
+    EXPECT_EQ(d.Text(IDC_TRANSFER_TEXT), ExpectedMessage("张三", "李四", FixedKeySet()));
   });
   EXPECT_TRUE(MessageTexts().empty());
 }
@@ -68,13 +71,13 @@ TEST_F(KeyTransportDlgTest, EmptyNamesLeaveTheirPlacesEmpty) {
   };
   for (const Case& c : cases) {
     CKeyTransportDlg dialog;
-    dialog.m_keys = StandardKeys();
-    RunDialog(dialog, [&c](DialogDriver& d) {
+    dialog.m_keys = FixedKeySet();
+    RunModal(dialog, [&c](DialogDriver& d) {
       d.Type(IDC_USER1, c.user1);
       d.Type(IDC_USER2, c.user2);
       d.Click(IDC_START_TRANSFER);
       TestHooks::AdvanceTimers(2000);
-      EXPECT_EQ(d.Text(IDC_TRANSFER_TEXT), ExpectedMessage(c.expected1, c.expected2, StandardKeys()))
+      EXPECT_EQ(d.Text(IDC_TRANSFER_TEXT), ExpectedMessage(c.expected1, c.expected2, FixedKeySet()))
           << reinterpret_cast<const char*>(d.TextUtf8(IDC_TRANSFER_TEXT).c_str());
     });
   }
@@ -85,21 +88,21 @@ TEST_F(KeyTransportDlgTest, EmptyNamesLeaveTheirPlacesEmpty) {
 TEST_F(KeyTransportDlgTest, MessageRecomputesThePublicKey) {
   mp_zero(&m_dialog.m_keys.Kx);
   mp_zero(&m_dialog.m_keys.Ky);
-  RunDialog(m_dialog, [](DialogDriver& d) {
+  RunModal(m_dialog, [](DialogDriver& d) {
     d.Type(IDC_USER1, u8"A");
     d.Type(IDC_USER2, u8"B");
     d.Click(IDC_START_TRANSFER);
     TestHooks::AdvanceTimers(2000);
-    EXPECT_EQ(d.Text(IDC_TRANSFER_TEXT), ExpectedMessage("A", "B", StandardKeys()));
+    EXPECT_EQ(d.Text(IDC_TRANSFER_TEXT), ExpectedMessage("A", "B", FixedKeySet()));
   });
-  EXPECT_EQ(mp_cmp(&m_dialog.m_keys.Kx, &StandardKeys().Kx), MP_EQ);
-  EXPECT_EQ(mp_cmp(&m_dialog.m_keys.Ky, &StandardKeys().Ky), MP_EQ);
+  EXPECT_EQ(mp_cmp(&m_dialog.m_keys.Kx, &FixedKeySet().Kx), MP_EQ);
+  EXPECT_EQ(mp_cmp(&m_dialog.m_keys.Ky, &FixedKeySet().Ky), MP_EQ);
 }
 
 // A press while the server works restarts timer 1 only: the running timer 2
 // shows the new names, then the status and the message come again.
 TEST_F(KeyTransportDlgTest, PressWhileTheServerWorks) {
-  RunDialog(m_dialog, [this](DialogDriver& d) {
+  RunModal(m_dialog, [this](DialogDriver& d) {
     d.Type(IDC_USER1, u8"甲");
     d.Type(IDC_USER2, u8"乙");
     d.Click(IDC_START_TRANSFER);
@@ -108,19 +111,19 @@ TEST_F(KeyTransportDlgTest, PressWhileTheServerWorks) {
     d.Type(IDC_USER1, u8"丙");
     d.Click(IDC_START_TRANSFER);
     TestHooks::AdvanceTimers(500);  // timer 2 fires
-    EXPECT_EQ(d.Text(IDC_TRANSFER_TEXT), ExpectedMessage("丙", "乙", StandardKeys()));
+    EXPECT_EQ(d.Text(IDC_TRANSFER_TEXT), ExpectedMessage("丙", "乙", FixedKeySet()));
     EXPECT_EQ(TestHooks::RunningTimerCount(), 1);  // timer 1, due at 2500
     m_dialog.m_staticTransfer.SetWindowText("");
     TestHooks::AdvanceTimers(1499);  // the status again at 2500
     EXPECT_EQ(d.Text(IDC_TRANSFER_TEXT), "");
     TestHooks::AdvanceTimers(1);  // 3500
-    EXPECT_EQ(d.Text(IDC_TRANSFER_TEXT), ExpectedMessage("丙", "乙", StandardKeys()));
+    EXPECT_EQ(d.Text(IDC_TRANSFER_TEXT), ExpectedMessage("丙", "乙", FixedKeySet()));
     EXPECT_EQ(TestHooks::RunningTimerCount(), 0);
   });
 }
 
 TEST_F(KeyTransportDlgTest, OtherTimerIdsChangeNothing) {
-  RunDialog(m_dialog, [this](DialogDriver& d) {
+  RunModal(m_dialog, [this](DialogDriver& d) {
     d.Type(IDC_USER1, u8"张三");
     m_dialog.SendMessage(WM_TIMER, 3);
     m_dialog.SendMessage(WM_TIMER, 0);
@@ -131,7 +134,7 @@ TEST_F(KeyTransportDlgTest, OtherTimerIdsChangeNothing) {
 }
 
 TEST_F(KeyTransportDlgTest, ClosingEndsBothTimers) {
-  RunDialog(m_dialog, [](DialogDriver& d) {
+  RunModal(m_dialog, [](DialogDriver& d) {
     d.Click(IDC_START_TRANSFER);
     TestHooks::AdvanceTimers(1500);
     d.Click(IDC_START_TRANSFER);
@@ -144,7 +147,7 @@ TEST_F(KeyTransportDlgTest, ClosingEndsBothTimers) {
 
 TEST_F(KeyTransportDlgTest, BeforeTheFirstStandardTestAsksForIt) {
   CKeyTransportDlg dialog;  // a key set that holds no values
-  RunDialog(dialog, [](DialogDriver& d) {
+  RunModal(dialog, [](DialogDriver& d) {
     d.Type(IDC_USER1, u8"张三");
     d.Type(IDC_USER2, u8"李四");
     d.Click(IDC_START_TRANSFER);
@@ -157,7 +160,7 @@ TEST_F(KeyTransportDlgTest, BeforeTheFirstStandardTestAsksForIt) {
 }
 
 TEST_F(KeyTransportDlgTest, TemplateAndBindings) {
-  RunDialog(m_dialog, [](DialogDriver& d) {
+  RunModal(m_dialog, [](DialogDriver& d) {
     EXPECT_EQ(d.Caption(), "密钥传输模拟");
     EXPECT_TRUE(d.FontHasGlyphs(u8"请输入用户名称开始传输服务器工作"));
     std::vector<int> ids;

@@ -1,13 +1,15 @@
 // Commands 32772 and 32773 of the main window open the demonstration dialogs
 // on a copy of its key set.
 
-#include "VelantrixDlg.h"
+#include "app/VelantrixDlg.h"
 
 #include <functional>
 #include <map>
 
-#include "DialogTestSupport.h"
-#include "KeySetNotice.h"
+#include "platform/testing/TestHooks.h"
+#include "support/DialogTest.h"
+#include "support/FixedKeySet.h"
+#include "lessons/KeySetNotice.h"
 
 using TestHooks::DialogDriver;
 
@@ -16,15 +18,13 @@ namespace {
 // Runs the main window; each dialog that opens, the main window included, is
 // driven by the body given for its template.
 void RunMainWindow(const std::map<UINT, std::function<void(DialogDriver&)>>& bodies) {
-  TestHooks::SetModalHandler([&bodies](CDialog& dialog) {
-    DialogDriver driver(dialog);
+  const auto drive = [&bodies](DialogDriver& driver, const CDialog& dialog) {
     const auto body = bodies.find(dialog.GetTemplateId());
     ASSERT_NE(body, bodies.end()) << dialog.GetTemplateId();
     body->second(driver);
-  });
+  };
   CVelantrixDlg mainWindow;
-  mainWindow.DoModal();
-  TestHooks::SetModalHandler({});
+  TestHooks::RunModal(mainWindow, [&](DialogDriver& driver) { drive(driver, mainWindow); }, drive);
 }
 
 using MainWindowCommandsTest = DialogTest;

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "TempDriveC.h"
-#include "engine/DriveC.h"
+#include "support/TempDriveC.h"
+#include "base/DriveC.h"
 
 namespace {
 

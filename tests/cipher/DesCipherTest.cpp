@@ -1,4 +1,4 @@
-#include "DesCipherProbe.h"
+#include "support/DesCipherProbe.h"
 
 #include <gtest/gtest.h>
 

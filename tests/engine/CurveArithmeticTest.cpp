@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "MpValue.h"
-#include "ReferenceCurve.h"
-#include "TestKeySet.h"
+#include "support/MpValue.h"
+#include "support/ReferenceCurve.h"
+#include "support/FixedKeySet.h"
 #include "engine/CurveArithmetic.h"
 
 namespace {

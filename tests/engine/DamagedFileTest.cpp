@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "MpValue.h"
-#include "TempDriveC.h"
-#include "TestKeySet.h"
+#include "support/MpValue.h"
+#include "support/TempDriveC.h"
+#include "support/FixedKeySet.h"
 #include "engine/CurveArithmetic.h"
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"

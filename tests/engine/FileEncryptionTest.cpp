@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "MpValue.h"
-#include "TempDriveC.h"
-#include "TestKeySet.h"
-#include "engine/DriveC.h"
+#include "support/MpValue.h"
+#include "support/TempDriveC.h"
+#include "support/FixedKeySet.h"
+#include "base/DriveC.h"
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "MpValue.h"
+#include "support/MpValue.h"
 #include "engine/IntCodecs.h"
 
 namespace {

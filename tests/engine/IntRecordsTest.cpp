@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MpValue.h"
+#include "support/MpValue.h"
 #include "engine/IntCodecs.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "MpValue.h"
-#include "ReferenceCurve.h"
-#include "TestKeySet.h"
+#include "support/MpValue.h"
+#include "support/ReferenceCurve.h"
+#include "support/FixedKeySet.h"
 #include "engine/CurveArithmetic.h"
 #include "engine/KeyGeneration.h"
 
@@ -116,19 +116,19 @@ TEST(RunStandardTest, KeySetHoldsEveryInvariant) {
 }
 
 TEST(RunStandardTest, SameClockSecondGivesTheSameKeySet) {
-  ClockGuard clock(kFixedSecond + 5);
+  ClockGuard clock(FixedSecond + 5);
   EccKeySet first, second, third;
   RunStandardTest(&first);
   std::rand();  // whatever ran in between does not matter
   RunStandardTest(&second);
   EXPECT_TRUE(SameKeySet(first, second));
-  clock.Set(kFixedSecond + 6);
+  clock.Set(FixedSecond + 6);
   RunStandardTest(&third);
   EXPECT_FALSE(SameKeySet(first, third));
 }
 
 TEST(RunStandardTest, ReplacesEveryValueOfTheKeySet) {
-  ClockGuard clock(kFixedSecond);
+  ClockGuard clock(FixedSecond);
   EccKeySet keys;
   for (auto member : {&EccKeySet::Gx, &EccKeySet::Gy, &EccKeySet::k, &EccKeySet::a, &EccKeySet::b,
                       &EccKeySet::Kx, &EccKeySet::Ky, &EccKeySet::p}) {

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/DriveC.h"
+#include "base/DriveC.h"
 #include "platform/CFile.h"
-#include "TempDriveC.h"
+#include "support/TempDriveC.h"
 
 namespace {
 

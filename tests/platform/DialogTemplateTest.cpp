@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "ModalRun.h"
-#include "TestDialog.h"
+#include "platform/testing/TestHooks.h"
+#include "support/TestDialog.h"
 #include "platform/DialogUnits.h"
 
 namespace {
 
 using TestHooks::DialogDriver;
+using TestHooks::RunModal;
 
 TEST(DialogTemplate, ControlsStandWhereTheTemplatePutsThem) {
   CTestDlg dlg;
@@ -158,7 +159,7 @@ TEST(DialogTemplate, DataExchangeMovesEveryBindingAtOnce) {
     dlg.m_staticStatus.SetWindowText("服务器开始工作...");
     EXPECT_EQ(d.Text(IDC_TEST_STATUS), "服务器开始工作...");
   });
-  EXPECT_EQ(dlg.m_staticStatus.Widget(), nullptr);
+  EXPECT_EQ(dlg.m_staticStatus.GetSafeHwnd(), nullptr);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ModalRun.h"
-#include "TestDialog.h"
+#include "platform/testing/TestHooks.h"
+#include "support/TestDialog.h"
 
 namespace {
 
 using TestHooks::DialogDriver;
+using TestHooks::RunModal;
 
 TEST(SystemMenu, OffersMoveMinimizeAndCloseThenWhatIsAppended) {
   CTestDlg dlg;

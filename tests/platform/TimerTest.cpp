@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "ModalRun.h"
-#include "TestDialog.h"
+#include "platform/testing/TestHooks.h"
+#include "support/TestDialog.h"
 
 namespace {
 
 using TestHooks::AdvanceTimers;
 using TestHooks::DialogDriver;
+using TestHooks::RunModal;
 
 class CEndingDlg : public CTestDlg {
 protected:

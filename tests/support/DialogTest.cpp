@@ -1,35 +1,12 @@
-#include "DialogTestSupport.h"
+#include "support/DialogTest.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
-#include "engine/KeyGeneration.h"
-
 namespace fs = std::filesystem;
-
-const EccKeySet& StandardKeys() {
-  static const EccKeySet keys = [] {
-    EccKeySet made;
-    SetStandardTestClock([] { return std::time_t{1766400000}; });
-    RunStandardTest(&made);
-    SetStandardTestClock({});
-    return made;
-  }();
-  return keys;
-}
-
-void RunDialog(CDialog& dialog, const std::function<void(TestHooks::DialogDriver&)>& body) {
-  TestHooks::SetModalHandler([&body](CDialog& running) {
-    TestHooks::DialogDriver driver(running);
-    body(driver);
-  });
-  dialog.DoModal();
-  TestHooks::SetModalHandler({});
-}
 
 std::vector<CString> MessageTexts() {
   std::vector<CString> texts;

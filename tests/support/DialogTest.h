@@ -1,24 +1,15 @@
 #pragma once
 // Shared by the dialog tests: a fresh drive C: per test, recorded message
-// boxes and timers advanced by hand, a standard test's key set, and a way to
-// run a dialog modally while a test drives it.
+// boxes and timers advanced by hand.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/EccKeySet.h"
 #include "platform/Afx.h"
-#include "platform/TestHooks.h"
-#include "TempDriveC.h"
-
-// The key set of one standard test, made once for the whole run.
-const EccKeySet& StandardKeys();
-
-// Runs dialog.DoModal(); body drives it while it is open.
-void RunDialog(CDialog& dialog, const std::function<void(TestHooks::DialogDriver&)>& body);
+#include "platform/testing/TestHooks.h"
+#include "support/TempDriveC.h"
 
 // The texts of all message boxes shown so far.
 std::vector<CString> MessageTexts();

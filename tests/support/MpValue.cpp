@@ -1,4 +1,4 @@
-#include "MpValue.h"
+#include "support/MpValue.h"
 
 #include <stdexcept>
 #include <vector>

@@ -35,3 +35,10 @@ class MpValue {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const MpValue& v) { return out << v.Decimal(); }
+
+// A copy of v; zero when the copy fails.
+inline MpValue Copy(const mp_int* v) {
+  MpValue copy;
+  if (mp_copy(v, copy.get()) != MP_OKAY) copy = MpValue();
+  return copy;
+}

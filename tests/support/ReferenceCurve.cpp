@@ -1,4 +1,4 @@
-#include "ReferenceCurve.h"
+#include "support/ReferenceCurve.h"
 
 #include <stdexcept>
 

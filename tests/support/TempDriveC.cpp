@@ -1,4 +1,4 @@
-#include "TempDriveC.h"
+#include "support/TempDriveC.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "TestDialog.h"
+#include "support/TestDialog.h"
 
 namespace {
 

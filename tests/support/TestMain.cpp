@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/TestHooks.h"
+#include "platform/testing/TestHooks.h"
 
 int main(int argc, char** argv) {
   bool listing = false;
