@@ -3,7 +3,7 @@
 #include <vector>
 
 bool ParseDecimal(const std::string& text, mp_int* target) {
-  if (text.empty() || text.size() > kMaxDecimalDigits) return false;
+  if (text.empty() || text.size() > MaxDecimalDigits) return false;
   for (char c : text) {
     if (c < '0' || c > '9') return false;
   }

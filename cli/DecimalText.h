@@ -6,10 +6,10 @@
 #include <string>
 
 // Longest decimal accepted, far above any value the engine works with.
-constexpr std::size_t kMaxDecimalDigits = 4096;
+constexpr std::size_t MaxDecimalDigits = 4096;
 
 // Parses a non-negative decimal integer (digits only). False when the text is
-// empty, holds anything else or is longer than kMaxDecimalDigits.
+// empty, holds anything else or is longer than MaxDecimalDigits.
 bool ParseDecimal(const std::string& text, mp_int* target);
 
 std::string DecimalText(const mp_int* v);

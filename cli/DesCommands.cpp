@@ -16,7 +16,7 @@
 namespace {
 
 // Bounds the buffer a --length can ask for.
-constexpr std::int64_t kMaxLength = 16 * 1024 * 1024;
+constexpr std::int64_t MaxLength = 16 * 1024 * 1024;
 
 using Bytes = std::vector<unsigned char>;
 
@@ -65,7 +65,7 @@ int RunDes(const std::string& command, const CliArgs& args, bool decrypt) {
       if (i + 1 == args.size()) return fail(arg + " needs a value");
       const bool isKey = arg == "--key-length";
       std::int64_t value = 0;
-      if (auto error = ParseCount(arg, args[++i], isKey ? INT32_MAX : kMaxLength, value))
+      if (auto error = ParseCount(arg, args[++i], isKey ? INT32_MAX : MaxLength, value))
         return fail(*error);
       (isKey ? keyLength : length) = value;
     } else if (!arg.empty() && arg[0] == '-') {
@@ -83,7 +83,7 @@ int RunDes(const std::string& command, const CliArgs& args, bool decrypt) {
 
   const std::int64_t count = length.value_or(static_cast<std::int64_t>(data.size()));
   if (count == 0) return fail(length ? "--length must be at least 1" : "DATAHEX is empty");
-  if (count > kMaxLength) return fail("DATAHEX is longer than " + std::to_string(kMaxLength) + " bytes");
+  if (count > MaxLength) return fail("DATAHEX is longer than " + std::to_string(MaxLength) + " bytes");
   const std::size_t rounded = static_cast<std::size_t>((count + 7) & ~std::int64_t{7});
 
   // The cipher reads up to 16 key bytes and the whole rounded length of data.

@@ -12,18 +12,18 @@ struct Field {
   mp_int EccKeySet::*member;
 };
 
-constexpr Field kFields[] = {
+constexpr Field Fields[] = {
     {"Gx", &EccKeySet::Gx}, {"Gy", &EccKeySet::Gy}, {"k", &EccKeySet::k},   {"a", &EccKeySet::a},
     {"b", &EccKeySet::b},   {"Kx", &EccKeySet::Kx}, {"Ky", &EccKeySet::Ky}, {"p", &EccKeySet::p},
 };
 
-constexpr long kMaxFileBytes = 1L << 20;
+constexpr long MaxFileBytes = 1L << 20;
 
 }  // namespace
 
 std::string FormatKeySet(const EccKeySet& keys) {
   std::string text;
-  for (const Field& field : kFields) {
+  for (const Field& field : Fields) {
     text += std::string(field.name) + "=" + DecimalText(&(keys.*field.member)) + "\n";
   }
   return text;
@@ -33,7 +33,7 @@ bool ParseKeySet(const std::string& text, EccKeySet* keys, std::string* error) {
   std::istringstream lines(text);
   std::string line;
   int number = 0;
-  for (const Field& field : kFields) {
+  for (const Field& field : Fields) {
     ++number;
     if (!std::getline(lines, line)) {
       *error = "line " + std::to_string(number) + ": missing, expected " + field.name + "=decimal";
@@ -71,7 +71,7 @@ bool ReadKeySetFile(const std::string& path, EccKeySet* keys, std::string* error
   char buffer[4096];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 &&
-         static_cast<long>(text.size()) <= kMaxFileBytes) {
+         static_cast<long>(text.size()) <= MaxFileBytes) {
     text.append(buffer, got);
   }
   const bool readError = std::ferror(file) != 0;
@@ -80,7 +80,7 @@ bool ReadKeySetFile(const std::string& path, EccKeySet* keys, std::string* error
     *error = "cannot read key set file '" + path + "'";
     return false;
   }
-  if (static_cast<long>(text.size()) > kMaxFileBytes) {
+  if (static_cast<long>(text.size()) > MaxFileBytes) {
     *error = "key set file '" + path + "' is too large";
     return false;
   }

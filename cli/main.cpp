@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* UsageText =
     "usage: velantrix-cli COMMAND [ARGS]\n"
     "\n"
     "  keygen [--seed N]                    run the standard test, print a key set file\n"
@@ -29,7 +29,7 @@ struct Command {
   int (*run)(const CliArgs&);
 };
 
-constexpr Command kCommands[] = {
+constexpr Command CommandTable[] = {
     {"keygen", RunKeygen},
     {"show", RunShow},
     {"mul", RunMul},
@@ -44,7 +44,7 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "velantrix-cli: %s\n\n%s", message.c_str(), kUsage);
+  std::fprintf(stderr, "velantrix-cli: %s\n\n%s", message.c_str(), UsageText);
   return 2;
 }
 
@@ -52,17 +52,17 @@ int main(int argc, char** argv) {
   if (argc < 2) return UsageError("no command given");
   const std::string_view name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
-    std::fputs(kUsage, stdout);
+    std::fputs(UsageText, stdout);
     return 0;
   }
   CliArgs args(argv + 2, argv + argc);
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
+      std::fputs(UsageText, stdout);
       return 0;
     }
   }
-  for (const Command& command : kCommands) {
+  for (const Command& command : CommandTable) {
     if (command.name == name) return command.run(args);
   }
   return UsageError("unknown command '" + std::string(name) + "'");

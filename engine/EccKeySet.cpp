@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr mp_int EccKeySet::*kMembers[] = {
+constexpr mp_int EccKeySet::*Members[] = {
     &EccKeySet::Gx, &EccKeySet::Gy, &EccKeySet::k,  &EccKeySet::a,
     &EccKeySet::b,  &EccKeySet::Kx, &EccKeySet::Ky, &EccKeySet::p,
 };
@@ -12,24 +12,24 @@ constexpr mp_int EccKeySet::*kMembers[] = {
 }  // namespace
 
 EccKeySet::EccKeySet() {
-  for (auto member : kMembers) {
+  for (auto member : Members) {
     if (mp_init(&(this->*member)) != MP_OKAY) throw std::bad_alloc();
   }
 }
 
 EccKeySet::~EccKeySet() {
-  for (auto member : kMembers) mp_clear(&(this->*member));
+  for (auto member : Members) mp_clear(&(this->*member));
 }
 
 EccKeySet::EccKeySet(const EccKeySet& other) : m_hasValues(other.m_hasValues) {
-  for (auto member : kMembers) {
+  for (auto member : Members) {
     if (mp_init_copy(&(this->*member), &(other.*member)) != MP_OKAY) throw std::bad_alloc();
   }
 }
 
 EccKeySet& EccKeySet::operator=(const EccKeySet& other) {
   if (this == &other) return *this;
-  for (auto member : kMembers) {
+  for (auto member : Members) {
     if (mp_copy(&(other.*member), &(this->*member)) != MP_OKAY) throw std::bad_alloc();
   }
   m_hasValues = other.m_hasValues;

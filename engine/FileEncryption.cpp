@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr std::size_t kHalfBytes = 20;
-constexpr std::size_t kGroupBytes = 2 * kHalfBytes;
+constexpr std::size_t HalfBytes = 20;
+constexpr std::size_t GroupBytes = 2 * HalfBytes;
 
 // The working integers of one call, released when it returns.
 struct Integers {
@@ -70,7 +70,7 @@ class FilePair {
 
 // A piece of the message with the marker after it.
 void PieceToInt(mp_int* target, const unsigned char* piece, std::size_t length) {
-  std::array<unsigned char, kHalfBytes + 1> buffer{};
+  std::array<unsigned char, HalfBytes + 1> buffer{};
   for (std::size_t i = 0; i < length; ++i) buffer[i] = piece[i];
   buffer[length] = RecordMarker;
   BytesToInt(target, buffer.data(), static_cast<int>(length + 1));
@@ -99,14 +99,14 @@ FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* G
   ScalarMultiply(v.c1x.get(), v.c1y.get(), Gx, Gy, v.r.get(), a, p);
   ScalarMultiply(v.sx.get(), v.sy.get(), Kx, Ky, v.r.get(), a, p);
 
-  std::array<unsigned char, kGroupBytes> group{};
+  std::array<unsigned char, GroupBytes> group{};
   for (;;) {
-    const std::size_t length = std::fread(group.data(), 1, kGroupBytes, in);
+    const std::size_t length = std::fread(group.data(), 1, GroupBytes, in);
     if (length == 0) break;
-    const std::size_t first = length < kHalfBytes ? length : kHalfBytes;
+    const std::size_t first = length < HalfBytes ? length : HalfBytes;
     PieceToInt(v.m1.get(), group.data(), first);
-    if (length > kHalfBytes) {
-      PieceToInt(v.m2.get(), group.data() + kHalfBytes, length - kHalfBytes);
+    if (length > HalfBytes) {
+      PieceToInt(v.m2.get(), group.data() + HalfBytes, length - HalfBytes);
     } else {
       mp_zero(v.m2.get());
     }
@@ -114,7 +114,7 @@ FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* G
     for (const mp_int* record : {v.c2x.get(), v.c2y.get(), v.c1x.get(), v.c1y.get()}) {
       WriteIntRecord(record, out);
     }
-    if (length < kGroupBytes) break;
+    if (length < GroupBytes) break;
   }
   return files.Finish();
 }

@@ -48,17 +48,17 @@ int WriteIntRecord(const mp_int* v, FILE* file) {
 }
 
 int ReadIntRecordLength(FILE* file, mp_int* target) {
-  constexpr long kKept = 4L * RecordMaxWords;
+  constexpr long KeptBytes = 4L * RecordMaxWords;
   std::array<unsigned char, RecordBufferSize> buffer{};
   long position = 0;
   for (;;) {
     const int c = std::getc(file);
     const unsigned char byte = c == EOF ? RecordMarker : static_cast<unsigned char>(c);
     if (position % 4 == 0 && byte == RecordMarker) break;
-    if (position < kKept) buffer[static_cast<std::size_t>(position)] = byte;
+    if (position < KeptBytes) buffer[static_cast<std::size_t>(position)] = byte;
     ++position;
   }
-  const int length = static_cast<int>(std::min(position, kKept));
+  const int length = static_cast<int>(std::min(position, KeptBytes));
   WordsToInt(target, buffer.data(), length);
   return length;
 }
@@ -107,13 +107,13 @@ void HexToBytes(const char* text, unsigned char* out, int n) {
 }
 
 std::string BytesToHex(const unsigned char* bytes, int n) {
-  static constexpr char kDigits[] = "0123456789abcdef";
+  static constexpr char HexDigits[] = "0123456789abcdef";
   std::string text;
   if (n <= 0) return text;
   text.reserve(2 * static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
-    text.push_back(kDigits[bytes[i] >> 4]);
-    text.push_back(kDigits[bytes[i] & 0x0F]);
+    text.push_back(HexDigits[bytes[i] >> 4]);
+    text.push_back(HexDigits[bytes[i] & 0x0F]);
   }
   return text;
 }

@@ -6,7 +6,7 @@
 namespace {
 
 // clang-format off
-const char* const kIcon32[] = {
+const char* const Icon32[] = {
     "32 32 8 1",
     ". c None",
     "W c #FFFFFF",
@@ -50,7 +50,7 @@ const char* const kIcon32[] = {
     "....kkkkkkkkkkkkkkkkkkkkkkkk...."
 };
 
-const char* const kIcon16[] = {
+const char* const Icon16[] = {
     "16 16 7 1",
     ". c None",
     "Y c #FFFF00",
@@ -78,6 +78,6 @@ const char* const kIcon16[] = {
 };
 // clang-format on
 
-const ResourceRegistrar registrar([] { RegisterIcon({IDR_MAINFRAME, {kIcon32, kIcon16}}); });
+const ResourceRegistrar registrar([] { RegisterIcon({IDR_MAINFRAME, {Icon32, Icon16}}); });
 
 }  // namespace
