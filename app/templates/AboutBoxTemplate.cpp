@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const ResourceRegistrar registrar([] {
   RegisterDialogTemplate({IDD_ABOUTBOX, 0, 0, 276, 154, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
                           0, "关于 Velantrix", "宋体", 9, 0,
@@ -17,5 +18,6 @@ const ResourceRegistrar registrar([] {
                                BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
                           }});
 });
+// clang-format on
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 constexpr DWORD LabelStyle = SS_CENTER;
 constexpr DWORD EditStyle = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD ButtonStyle = WS_TABSTOP | BS_PUSHBUTTON;
@@ -38,5 +39,6 @@ const ResourceRegistrar registrar([] {
                               {ControlKind::Edit, IDC_KEY2_ENCRYPTED, nullptr, 92, 97, 130, 14, EditStyle},
                           }});
 });
+// clang-format on
 
 }  // namespace

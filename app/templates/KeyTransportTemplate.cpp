@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 constexpr DWORD EditStyle = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 
 const ResourceRegistrar registrar([] {
@@ -21,5 +22,6 @@ const ResourceRegistrar registrar([] {
                               {ControlKind::Static, IDC_SERVER_STATUS, nullptr, 8, 60, 197, 13, SS_LEFT},
                           }});
 });
+// clang-format on
 
 }  // namespace

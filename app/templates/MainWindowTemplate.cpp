@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 constexpr DWORD LabelStyle = SS_CENTER;
 constexpr DWORD BoxStyle = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 
@@ -21,5 +22,6 @@ const ResourceRegistrar registrar([] {
                               {ControlKind::Edit, IDC_EDIT_Y, nullptr, 77, 124, 241, 15, BoxStyle},
                           }});
 });
+// clang-format on
 
 }  // namespace
