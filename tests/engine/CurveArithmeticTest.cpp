@@ -35,12 +35,24 @@ class PointAddTable : public ::testing::TestWithParam<AddCase> {};
 TEST_P(PointAddTable, GivesTheReducedSum) {
   const AddCase& c = GetParam();
   const MpValue x1(c.x1), y1(c.y1), x2(c.x2), y2(c.y2);
-  MpValue x3, y3;
-  EXPECT_EQ(PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), kSmallA.get(),
-                     false, kSmallP.get()),
-            1);
+  MpValue x3(11u), y3(22u);
+  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), kSmallA.get(), false,
+           kSmallP.get());
   EXPECT_EQ(x3, MpValue(c.x3));
   EXPECT_EQ(y3, MpValue(c.y3));
+
+  MpValue fx(11u), fy(22u);
+  EXPECT_TRUE(PointAddFinite(x1.get(), y1.get(), x2.get(), y2.get(), fx.get(), fy.get(),
+                             kSmallA.get(), kSmallP.get()));
+  EXPECT_EQ(fx, MpValue(c.x3));
+  EXPECT_EQ(fy, MpValue(c.y3));
+
+  EXPECT_EQ(x1, MpValue(c.x1));
+  EXPECT_EQ(y1, MpValue(c.y1));
+  EXPECT_EQ(x2, MpValue(c.x2));
+  EXPECT_EQ(y2, MpValue(c.y2));
+  EXPECT_EQ(kSmallA, MpValue(2u));
+  EXPECT_EQ(kSmallP, MpValue(97u));
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallCurve, PointAddTable, ::testing::ValuesIn(kAddCases),
@@ -67,12 +79,15 @@ class PointAddUntouched : public ::testing::TestWithParam<UntouchedCase> {};
 TEST_P(PointAddUntouched, LeavesTheResultAsItWas) {
   const UntouchedCase& c = GetParam();
   const MpValue p(c.p), x1(c.x1), y1(c.y1), x2(c.x2), y2(c.y2);
-  MpValue x3(11u), y3(22u);
-  EXPECT_FALSE(PointAddFinite(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(),
+  MpValue fx(11u), fy(22u);
+  EXPECT_FALSE(PointAddFinite(x1.get(), y1.get(), x2.get(), y2.get(), fx.get(), fy.get(),
                               kSmallA.get(), p.get()));
-  EXPECT_EQ(PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), kSmallA.get(),
-                     false, p.get()),
-            1);
+  EXPECT_EQ(fx, MpValue(11u));
+  EXPECT_EQ(fy, MpValue(22u));
+
+  MpValue x3(11u), y3(22u);
+  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), kSmallA.get(), false,
+           p.get());
   EXPECT_EQ(x3, MpValue(11u));
   EXPECT_EQ(y3, MpValue(22u));
 }
@@ -108,13 +123,28 @@ class ScalarMultiplyTest : public ::testing::Test {
   const MpValue p = Copy(&keys.p);
   const ReferencePoint g{Copy(&keys.Gx), Copy(&keys.Gy), false};
 
+  // k*G as the engine computes it, checked to be a reduced point of the curve through G.
   ReferencePoint Multiply(const MpValue& k) const {
     ReferencePoint result{MpValue(7u), MpValue(7u), false};
-    EXPECT_TRUE(ScalarMultiply(result.x.get(), result.y.get(), g.x.get(), g.y.get(), k.get(),
-                               a.get(), p.get()));
+    ScalarMultiply(result.x.get(), result.y.get(), g.x.get(), g.y.get(), k.get(), a.get(), p.get());
     EXPECT_LT(result.x, p);
     EXPECT_LT(result.y, p);
+    EXPECT_TRUE(OnCurve(result)) << "(" << result.x << ", " << result.y << ") for k = " << k;
     return result;
+  }
+
+  // On the curve through G: y^2 - x^3 - a*x is the same modulo p as for G (G
+  // need not be on the curve of the key set's b, which is never read).
+  bool OnCurve(const ReferencePoint& point) const {
+    const auto constantOf = [this](const ReferencePoint& q, MpValue& out) {
+      const MpValue square = q.y * q.y;
+      const MpValue rest = q.x * q.x * q.x + a * q.x;
+      MpValue difference;
+      return mp_sub(square.get(), rest.get(), difference.get()) == MP_OKAY &&
+             mp_mod(difference.get(), p.get(), out.get()) == MP_OKAY;  // in [0, p)
+    };
+    MpValue mine, ofG;
+    return constantOf(point, mine) && constantOf(g, ofG) && mine == ofG;
   }
 
   void ExpectMultiple(const MpValue& k, const MpValue& multiplier) const {
@@ -165,7 +195,11 @@ TEST_F(ScalarMultiplyTest, InputsAreNotModifiedAndOutputMayAliasThem) {
   ScalarMultiply(x.get(), y.get(), x.get(), y.get(), k.get(), a.get(), p.get());
   EXPECT_EQ(x, expected.x);
   EXPECT_EQ(y, expected.y);
-  EXPECT_EQ(Copy(&keys.Gx), g.x);
+  EXPECT_EQ(g.x, Copy(&keys.Gx));
+  EXPECT_EQ(g.y, Copy(&keys.Gy));
+  EXPECT_EQ(k, Copy(&keys.k));
+  EXPECT_EQ(a, Copy(&keys.a));
+  EXPECT_EQ(p, Copy(&keys.p));
 }
 
 }  // namespace
