@@ -31,7 +31,7 @@ Bytes Encrypt(const Bytes& in, std::int32_t length, const Bytes& key, std::int32
   return out;
 }
 
-const Bytes kKey = Pattern(16, 1);
+const Bytes SampleKey = Pattern(16, 1);
 
 // ---------------------------------------------------------------------------
 // Arguments
@@ -49,8 +49,8 @@ TEST(DesCipher, RejectedArgumentsTouchNothing) {
     EXPECT_FALSE(cipher.Process(out.data(), in.data(), length, shortKey.data(), 16, false));
     EXPECT_EQ(out, before);
   }
-  EXPECT_FALSE(cipher.Process(nullptr, in.data(), 8, kKey.data(), 16, false));
-  EXPECT_FALSE(cipher.Process(out.data(), nullptr, 8, kKey.data(), 16, false));
+  EXPECT_FALSE(cipher.Process(nullptr, in.data(), 8, SampleKey.data(), 16, false));
+  EXPECT_FALSE(cipher.Process(out.data(), nullptr, 8, SampleKey.data(), 16, false));
   EXPECT_FALSE(cipher.Process(out.data(), in.data(), 8, nullptr, 16, false));
   EXPECT_EQ(out, before);
   EXPECT_EQ(in, Pattern(16, 2));
@@ -64,7 +64,7 @@ TEST(DesCipher, ReadsAndWritesExactlyTheRoundedLength) {
     const Bytes in = Pattern(rounded, 3);
     Bytes out(rounded + 16, 0xEE);
     CDesCipher cipher;
-    ASSERT_TRUE(cipher.Process(out.data(), in.data(), length, kKey.data(), 16, false));
+    ASSERT_TRUE(cipher.Process(out.data(), in.data(), length, SampleKey.data(), 16, false));
 
     for (std::size_t i = rounded; i < out.size(); ++i) EXPECT_EQ(out[i], 0xEE) << "byte " << i;
     const Bytes written(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(rounded));
@@ -73,7 +73,7 @@ TEST(DesCipher, ReadsAndWritesExactlyTheRoundedLength) {
     // The bytes between length and the rounded length are data as they stand.
     Bytes tailChanged = in;
     tailChanged[rounded - 1] ^= 0x01;
-    EXPECT_NE(Encrypt(tailChanged, length, kKey, 16), written);
+    EXPECT_NE(Encrypt(tailChanged, length, SampleKey, 16), written);
   }
 }
 
@@ -83,9 +83,9 @@ TEST(DesCipher, KeyLengthIsClampedToZeroAndSixteen) {
   Bytes longKey = Pattern(255, 5);
   const Bytes first16(longKey.begin(), longKey.begin() + 16);
 
-  EXPECT_EQ(Encrypt(in, 32, kKey, 0), Encrypt(in, 32, zeros, 16));
-  EXPECT_EQ(Encrypt(in, 32, kKey, -1), Encrypt(in, 32, zeros, 16));
-  EXPECT_EQ(Encrypt(in, 32, kKey, INT32_MIN), Encrypt(in, 32, zeros, 16));
+  EXPECT_EQ(Encrypt(in, 32, SampleKey, 0), Encrypt(in, 32, zeros, 16));
+  EXPECT_EQ(Encrypt(in, 32, SampleKey, -1), Encrypt(in, 32, zeros, 16));
+  EXPECT_EQ(Encrypt(in, 32, SampleKey, INT32_MIN), Encrypt(in, 32, zeros, 16));
   EXPECT_EQ(Encrypt(in, 32, longKey, 255), Encrypt(in, 32, first16, 16));
   EXPECT_EQ(Encrypt(in, 32, longKey, 17), Encrypt(in, 32, first16, 16));
   // Bytes behind keyLength are not key.
@@ -98,7 +98,7 @@ TEST(DesCipher, KeyLengthIsClampedToZeroAndSixteen) {
 // The triple buffer mode
 // ---------------------------------------------------------------------------
 TEST(DesCipher, DecryptionRestoresEveryByte) {
-  const Bytes keys[] = {kKey, Pattern(8, 6), Pattern(3, 7), Pattern(255, 8)};
+  const Bytes keys[] = {SampleKey, Pattern(8, 6), Pattern(3, 7), Pattern(255, 8)};
   const std::int32_t keyLengths[] = {16, 8, 3, 255};
   for (std::size_t k = 0; k < 4; ++k) {
     for (const std::int32_t length : {1, 7, 8, 13, 64, 255}) {
@@ -116,15 +116,15 @@ TEST(DesCipher, InPlaceEqualsSeparateBuffers) {
     const Bytes in = Pattern(256, 9);
     Bytes buffer = in;
     CDesCipher cipher;
-    ASSERT_TRUE(cipher.Process(buffer.data(), buffer.data(), 255, kKey.data(), 16, decrypt));
-    EXPECT_EQ(buffer, Encrypt(in, 255, kKey, 16, decrypt)) << "decrypt " << decrypt;
+    ASSERT_TRUE(cipher.Process(buffer.data(), buffer.data(), 255, SampleKey.data(), 16, decrypt));
+    EXPECT_EQ(buffer, Encrypt(in, 255, SampleKey, 16, decrypt)) << "decrypt " << decrypt;
   }
 }
 
 TEST(DesCipher, EqualBlocksGiveEqualOutput) {
   Bytes in = Pattern(24, 10);
   std::memcpy(in.data() + 16, in.data(), 8);
-  const Bytes out = Encrypt(in, 24, kKey, 16);
+  const Bytes out = Encrypt(in, 24, SampleKey, 16);
   EXPECT_EQ(Bytes(out.begin(), out.begin() + 8), Bytes(out.begin() + 16, out.end()));
   EXPECT_NE(Bytes(out.begin(), out.begin() + 8), Bytes(out.begin() + 8, out.begin() + 16));
 }
@@ -159,10 +159,10 @@ TEST(DesCipher, ShortKeyStillRunsTheMiddlePassWithTheZeroSchedule) {
   const Bytes in = Pattern(32, 11);
   for (const std::int32_t keyLength : {8, 5}) {
     Bytes key16(16, 0);
-    std::memcpy(key16.data(), kKey.data(), static_cast<std::size_t>(keyLength));
+    std::memcpy(key16.data(), SampleKey.data(), static_cast<std::size_t>(keyLength));
     for (const bool decrypt : {false, true}) {
       SCOPED_TRACE(testing::Message() << "keyLength " << keyLength << ", decrypt " << decrypt);
-      const Bytes out = Encrypt(in, 32, kKey, keyLength, decrypt);
+      const Bytes out = Encrypt(in, 32, SampleKey, keyLength, decrypt);
       EXPECT_EQ(out, ThreePasses(in, key16, decrypt));
       EXPECT_NE(out, OnePass(in, key16, decrypt));
     }
@@ -182,15 +182,15 @@ TEST(DesCipher, MostSignificantKeyBitsAreIgnoredAndLeastSignificantCount) {
   CDesCipherProbe probe;
   CDesCipher::RoundKeySet base;
   CDesCipher::RoundKeySet changed;
-  probe.ScheduleRoundKeys(base, kKey.data());
+  probe.ScheduleRoundKeys(base, SampleKey.data());
 
   const Bytes in = Pattern(16, 14);
-  const Bytes reference = Encrypt(in, 16, kKey, 16);
+  const Bytes reference = Encrypt(in, 16, SampleKey, 16);
   for (std::size_t byte = 0; byte < 16; ++byte) {
     SCOPED_TRACE(testing::Message() << "key byte " << byte);
-    Bytes high = kKey;
+    Bytes high = SampleKey;
     high[byte] ^= 0x80;
-    Bytes low = kKey;
+    Bytes low = SampleKey;
     low[byte] ^= 0x01;
     EXPECT_EQ(Encrypt(in, 16, high, 16), reference);
     EXPECT_NE(Encrypt(in, 16, low, 16), reference);

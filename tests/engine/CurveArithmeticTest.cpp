@@ -10,8 +10,8 @@
 namespace {
 
 // y^2 = x^3 + 2x + 3 over GF(97).
-const MpValue kSmallP(97u);
-const MpValue kSmallA(2u);
+const MpValue SmallP(97u);
+const MpValue SmallA(2u);
 
 struct AddCase {
   const char* name;
@@ -19,7 +19,7 @@ struct AddCase {
   std::uint32_t x3, y3;
 };
 
-const AddCase kAddCases[] = {
+const AddCase AddCases[] = {
     {"tangent", "3", "6", "3", "6", 80, 10},
     {"tangent2", "17", "10", "17", "10", 32, 90},
     {"chord", "3", "6", "17", "10", 85, 26},
@@ -35,15 +35,27 @@ class PointAddTable : public ::testing::TestWithParam<AddCase> {};
 TEST_P(PointAddTable, GivesTheReducedSum) {
   const AddCase& c = GetParam();
   const MpValue x1(c.x1), y1(c.y1), x2(c.x2), y2(c.y2);
-  MpValue x3, y3;
-  EXPECT_EQ(PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), kSmallA.get(),
-                     false, kSmallP.get()),
-            1);
+  MpValue x3(11u), y3(22u);
+  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), SmallA.get(), false,
+           SmallP.get());
   EXPECT_EQ(x3, MpValue(c.x3));
   EXPECT_EQ(y3, MpValue(c.y3));
+
+  MpValue fx(11u), fy(22u);
+  EXPECT_TRUE(PointAddFinite(x1.get(), y1.get(), x2.get(), y2.get(), fx.get(), fy.get(),
+                             SmallA.get(), SmallP.get()));
+  EXPECT_EQ(fx, MpValue(c.x3));
+  EXPECT_EQ(fy, MpValue(c.y3));
+
+  EXPECT_EQ(x1, MpValue(c.x1));
+  EXPECT_EQ(y1, MpValue(c.y1));
+  EXPECT_EQ(x2, MpValue(c.x2));
+  EXPECT_EQ(y2, MpValue(c.y2));
+  EXPECT_EQ(SmallA, MpValue(2u));
+  EXPECT_EQ(SmallP, MpValue(97u));
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallCurve, PointAddTable, ::testing::ValuesIn(kAddCases),
+INSTANTIATE_TEST_SUITE_P(SmallCurve, PointAddTable, ::testing::ValuesIn(AddCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 struct UntouchedCase {
@@ -54,7 +66,7 @@ struct UntouchedCase {
 
 // Opposite points, a chord whose dx shares a factor with a composite modulus,
 // a tangent at y = 0, and a modulus without any inverses.
-const UntouchedCase kUntouchedCases[] = {
+const UntouchedCase UntouchedCases[] = {
     {"oppositePoints", 97, 3, 6, 3, 91}, {"chordWithoutInverse", 91, 1, 5, 8, 9},
     {"tangentAtYZero", 97, 5, 0, 5, 0},  {"modulusOne", 1, 3, 6, 17, 10},
     {"modulusZero", 0, 3, 6, 17, 10},
@@ -67,24 +79,27 @@ class PointAddUntouched : public ::testing::TestWithParam<UntouchedCase> {};
 TEST_P(PointAddUntouched, LeavesTheResultAsItWas) {
   const UntouchedCase& c = GetParam();
   const MpValue p(c.p), x1(c.x1), y1(c.y1), x2(c.x2), y2(c.y2);
+  MpValue fx(11u), fy(22u);
+  EXPECT_FALSE(PointAddFinite(x1.get(), y1.get(), x2.get(), y2.get(), fx.get(), fy.get(),
+                              SmallA.get(), p.get()));
+  EXPECT_EQ(fx, MpValue(11u));
+  EXPECT_EQ(fy, MpValue(22u));
+
   MpValue x3(11u), y3(22u);
-  EXPECT_FALSE(PointAddFinite(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(),
-                              kSmallA.get(), p.get()));
-  EXPECT_EQ(PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), kSmallA.get(),
-                     false, p.get()),
-            1);
+  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), SmallA.get(), false,
+           p.get());
   EXPECT_EQ(x3, MpValue(11u));
   EXPECT_EQ(y3, MpValue(22u));
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallCurve, PointAddUntouched, ::testing::ValuesIn(kUntouchedCases),
+INSTANTIATE_TEST_SUITE_P(SmallCurve, PointAddUntouched, ::testing::ValuesIn(UntouchedCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PointAdd, SecondIsInfinityCopiesTheFirstPoint) {
   const MpValue x1(3u), y1(6u), x2(17u), y2(10u);
   MpValue x3, y3;
-  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), kSmallA.get(), true,
-           kSmallP.get());
+  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), SmallA.get(), true,
+           SmallP.get());
   EXPECT_EQ(x3, x1);
   EXPECT_EQ(y3, y1);
 }
@@ -92,8 +107,8 @@ TEST(PointAdd, SecondIsInfinityCopiesTheFirstPoint) {
 TEST(PointAdd, ResultMayShareObjectsWithTheSecondPoint) {
   const MpValue x1(3u), y1(6u);
   MpValue x2(17u), y2(10u);
-  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x2.get(), y2.get(), kSmallA.get(), false,
-           kSmallP.get());
+  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x2.get(), y2.get(), SmallA.get(), false,
+           SmallP.get());
   EXPECT_EQ(x2, MpValue(85u));
   EXPECT_EQ(y2, MpValue(26u));
 }
@@ -108,13 +123,28 @@ class ScalarMultiplyTest : public ::testing::Test {
   const MpValue p = Copy(&keys.p);
   const ReferencePoint g{Copy(&keys.Gx), Copy(&keys.Gy), false};
 
+  // k*G as the engine computes it, checked to be a reduced point of the curve through G.
   ReferencePoint Multiply(const MpValue& k) const {
     ReferencePoint result{MpValue(7u), MpValue(7u), false};
-    EXPECT_TRUE(ScalarMultiply(result.x.get(), result.y.get(), g.x.get(), g.y.get(), k.get(),
-                               a.get(), p.get()));
+    ScalarMultiply(result.x.get(), result.y.get(), g.x.get(), g.y.get(), k.get(), a.get(), p.get());
     EXPECT_LT(result.x, p);
     EXPECT_LT(result.y, p);
+    EXPECT_TRUE(OnCurve(result)) << "(" << result.x << ", " << result.y << ") for k = " << k;
     return result;
+  }
+
+  // On the curve through G: y^2 - x^3 - a*x is the same modulo p as for G (G
+  // need not be on the curve of the key set's b, which is never read).
+  bool OnCurve(const ReferencePoint& point) const {
+    const auto constantOf = [this](const ReferencePoint& q, MpValue& out) {
+      const MpValue square = q.y * q.y;
+      const MpValue rest = q.x * q.x * q.x + a * q.x;
+      MpValue difference;
+      return mp_sub(square.get(), rest.get(), difference.get()) == MP_OKAY &&
+             mp_mod(difference.get(), p.get(), out.get()) == MP_OKAY;  // in [0, p)
+    };
+    MpValue mine, ofG;
+    return constantOf(point, mine) && constantOf(g, ofG) && mine == ofG;
   }
 
   void ExpectMultiple(const MpValue& k, const MpValue& multiplier) const {
@@ -165,7 +195,11 @@ TEST_F(ScalarMultiplyTest, InputsAreNotModifiedAndOutputMayAliasThem) {
   ScalarMultiply(x.get(), y.get(), x.get(), y.get(), k.get(), a.get(), p.get());
   EXPECT_EQ(x, expected.x);
   EXPECT_EQ(y, expected.y);
-  EXPECT_EQ(Copy(&keys.Gx), g.x);
+  EXPECT_EQ(g.x, Copy(&keys.Gx));
+  EXPECT_EQ(g.y, Copy(&keys.Gy));
+  EXPECT_EQ(k, Copy(&keys.k));
+  EXPECT_EQ(a, Copy(&keys.a));
+  EXPECT_EQ(p, Copy(&keys.p));
 }
 
 }  // namespace

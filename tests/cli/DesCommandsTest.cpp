@@ -1,6 +1,6 @@
 // velantrix-cli des-encrypt and des-decrypt, run as a separate process.
 
-#include "DesVectorFile.h"
+#include "support/DesTripleCases.h"
 #include "cipher/DesCipher.h"
 
 #include <gtest/gtest.h>
@@ -50,16 +50,20 @@ RunResult RunCli(const std::vector<std::string>& args) {
 }
 
 TEST(DesCommands, KnownAnswersHoldThroughTheCommandLine) {
-  std::vector<DesVector> vectors;
-  ASSERT_NO_THROW(vectors = LoadDesVectors(DES_VECTORS_PATH)) << "known answers needed at " << DES_VECTORS_PATH;
-  ASSERT_FALSE(vectors.empty());
-  for (const DesVector& v : vectors) {
-    SCOPED_TRACE(v.label);
-    const RunResult r = RunCli({v.decrypt ? "des-decrypt" : "des-encrypt", BytesToLowerHex(v.key.data(), v.key.size()),
-                                BytesToLowerHex(v.input.data(), v.input.size()), "--key-length",
-                                std::to_string(v.keyLength), "--length", std::to_string(v.length)});
+  std::vector<KnownAnswerCase> cases;
+  ASSERT_NO_THROW(cases = LoadDesTripleCases()) << "known answers needed at " << DesTripleFile;
+  ASSERT_FALSE(cases.empty());
+  for (const KnownAnswerCase& c : cases) {
+    SCOPED_TRACE(c.Where() + " " + c.Text("Label"));
+    const auto hex = [&c](const char* name) {
+      const std::vector<unsigned char> bytes = c.Bytes(name);
+      return BytesToLowerHex(bytes.data(), bytes.size());
+    };
+    const RunResult r = RunCli({c.Flag("Decrypt") ? "des-decrypt" : "des-encrypt", hex("Key"), hex("In"),
+                                "--key-length", std::to_string(c.Int32("KeyLength")), "--length",
+                                std::to_string(c.Int32("Length"))});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, BytesToLowerHex(v.output.data(), v.output.size()) + "\n");
+    EXPECT_EQ(r.out, hex("Out") + "\n");
   }
 }
 
