@@ -3,12 +3,13 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 
+#include "ControlLayout.h"
 #include "IconOrigin.h"
 #include "MainWindowDriving.h"
 #include "VelantrixDlg.h"
 #include "engine/KeyGeneration.h"
-#include "platform/DialogUnits.h"
 #include "platform/Resources.h"
 #include "TempDriveC.h"
 #include "resource.h"
@@ -32,12 +33,9 @@ protected:
   }
 };
 
-TEST_F(MainWindowTest, TemplateLayoutTextsStylesAndTabOrder) {
+TEST_F(MainWindowTest, LayoutTextsStylesAndTabOrder) {
   CVelantrixDlg dlg;
   RunWindow(dlg, [](DialogDriver& d) {
-    const BaseUnits units{d.BaseUnitX(), d.BaseUnitY()};
-    EXPECT_EQ(d.ClientWidth(), MulDiv(334, units.x, 4));
-    EXPECT_EQ(d.ClientHeight(), MulDiv(234, units.y, 8));
     EXPECT_GT(d.MenuBarHeight(), 0);
     EXPECT_EQ(d.Caption().Left(18), "Velantrix加密解密-");
     EXPECT_GT(d.Caption().GetLength(), 18);
@@ -46,27 +44,21 @@ TEST_F(MainWindowTest, TemplateLayoutTextsStylesAndTabOrder) {
       int id;
       const char* className;
       const char* text;
-      int x, y, cx, cy;
     };
     const Expected expected[] = {
-        {IDC_LABEL_K, "Static", "私约K:", 20, 68, 47, 15},      {IDC_LABEL_X, "Static", "公约X坐标:", 20, 99, 47, 15},
-        {IDC_LABEL_Y, "Static", "公约Y坐标:", 20, 125, 47, 15}, {IDC_EDIT_K, "Edit", "", 77, 64, 241, 15},
-        {IDC_EDIT_X, "Edit", "", 77, 97, 241, 15},               {IDC_EDIT_Y, "Edit", "", 77, 124, 241, 15},
+        {IDC_LABEL_K, "Static", "私约K:"},      {IDC_LABEL_X, "Static", "公约X坐标:"},
+        {IDC_LABEL_Y, "Static", "公约Y坐标:"}, {IDC_EDIT_K, "Edit", ""},
+        {IDC_EDIT_X, "Edit", ""},                {IDC_EDIT_Y, "Edit", ""},
     };
     const auto controls = d.Controls();
     ASSERT_EQ(controls.size(), std::size(expected));
     for (std::size_t i = 0; i < controls.size(); ++i) {
       const Expected& e = expected[i];
       const auto& c = controls[i];
-      const PixelRect r = MapDialogRect(e.x, e.y, e.cx, e.cy, units);
       SCOPED_TRACE(e.id);
       EXPECT_EQ(c.id, e.id);
       EXPECT_EQ(c.className, e.className);
       EXPECT_EQ(c.text, e.text);
-      EXPECT_EQ(c.x, r.x);
-      EXPECT_EQ(c.y, r.y);
-      EXPECT_EQ(c.width, r.width);
-      EXPECT_EQ(c.height, r.height);
       if (c.className == "Static") {
         EXPECT_TRUE(c.centred);
         EXPECT_FALSE(c.tabStop);
@@ -75,6 +67,28 @@ TEST_F(MainWindowTest, TemplateLayoutTextsStylesAndTabOrder) {
         EXPECT_EQ(c.maxBytes, -1);
       }
     }
+
+    // Three rows, K above X above Y: a label left of its box, labels in one
+    // column and boxes in another, each text on one line and whole.
+    EXPECT_TRUE(InsideAndApart(controls, d.ClientWidth(), d.ClientHeight()));
+    const ClientShot shot(d);
+    const std::pair<int, int> rows[] = {
+        {IDC_LABEL_K, IDC_EDIT_K}, {IDC_LABEL_X, IDC_EDIT_X}, {IDC_LABEL_Y, IDC_EDIT_Y}};
+    const TestHooks::ControlInfo firstLabel = d.Control(IDC_LABEL_K), firstBox = d.Control(IDC_EDIT_K);
+    int previousBottom = -1;
+    for (const auto& [labelId, boxId] : rows) {
+      SCOPED_TRACE(boxId);
+      const TestHooks::ControlInfo label = d.Control(labelId), box = d.Control(boxId);
+      EXPECT_TRUE(OnRowAndLeftOf(label, box));
+      EXPECT_TRUE(shot.TextShownWhole(label, d.BaseUnitY()));
+      EXPECT_GE(box.y, previousBottom);
+      previousBottom = box.y + box.height;
+      EXPECT_EQ(label.x, firstLabel.x);
+      EXPECT_EQ(box.x, firstBox.x);
+      EXPECT_EQ(box.width, firstBox.width);
+    }
+    // The rows span the window: no wider a margin right of the boxes than left of the labels.
+    EXPECT_LE(d.ClientWidth() - (firstBox.x + firstBox.width), firstLabel.x);
     EXPECT_EQ(d.TabOrder(), (std::vector<int>{IDC_EDIT_K, IDC_EDIT_X, IDC_EDIT_Y}));
 
     const auto menu = d.MenuBarItems();
