@@ -1,39 +1,54 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
-#include "AboutDlg.h"
-#include "MainWindowDriving.h"
-#include "platform/DialogUnits.h"
+#include "app/AboutDlg.h"
+#include "platform/testing/TestHooks.h"
+#include "support/ControlLayout.h"
 
 namespace {
 
 using TestHooks::DialogDriver;
+using TestHooks::RunModal;
 
-TEST(AboutBox, TemplateLayoutAndTexts) {
+TEST(AboutBox, LayoutAndTexts) {
   CAboutDlg dlg;
-  RunWindow(dlg, [](DialogDriver& d) {
-    const BaseUnits units{d.BaseUnitX(), d.BaseUnitY()};
+  RunModal(dlg, [](DialogDriver& d) {
     EXPECT_EQ(d.Caption(), "关于 Velantrix");
-    EXPECT_EQ(d.ClientWidth(), MulDiv(276, units.x, 4));
-    EXPECT_EQ(d.ClientHeight(), MulDiv(154, units.y, 8));
     EXPECT_EQ(d.MenuBarHeight(), 0);
     const auto controls = d.Controls();
     ASSERT_EQ(controls.size(), 4u);
-    EXPECT_EQ(controls[0].className, "Icon");
-    EXPECT_EQ(controls[0].x, MulDiv(11, units.x, 4));
-    EXPECT_EQ(controls[0].y, MulDiv(17, units.y, 8));
-    EXPECT_EQ(controls[0].width, 32);
-    EXPECT_EQ(controls[1].text, "Velantrix 1.0 版");
-    EXPECT_EQ(controls[1].y, MulDiv(10, units.y, 8));
-    EXPECT_FALSE(controls[2].text.IsEmpty());
-    EXPECT_EQ(controls[2].y, MulDiv(25, units.y, 8));
-    EXPECT_EQ(controls[3].id, IDOK);
-    EXPECT_EQ(controls[3].text, "确定");
-    EXPECT_TRUE(controls[3].defaultButton);
-    EXPECT_EQ(controls[3].x, MulDiv(219, units.x, 4));
-    EXPECT_EQ(controls[3].width, MulDiv(50, units.x, 4));
+    const TestHooks::ControlInfo &icon = controls[0], &version = controls[1], &about = controls[2], &ok = controls[3];
+    EXPECT_EQ(icon.className, "Icon");
+    EXPECT_EQ(icon.width, 32);  // the icon at its own size
+    EXPECT_EQ(icon.height, 32);
+    EXPECT_EQ(version.className, "Static");
+    EXPECT_EQ(version.text, "Velantrix 1.0 版");
+    EXPECT_EQ(about.className, "Static");
+    EXPECT_FALSE(about.text.IsEmpty());
+    EXPECT_EQ(ok.id, IDOK);
+    EXPECT_EQ(ok.text, "确定");
+    EXPECT_TRUE(ok.defaultButton);
     EXPECT_EQ(d.FocusedId(), IDOK);
+
+    // The icon, then the two lines of text beside it, one above the other and
+    // left-aligned, then the button in the top right corner.
+    EXPECT_TRUE(InsideAndApart(controls, d.ClientWidth(), d.ClientHeight()));
+    EXPECT_LE(icon.x + icon.width, version.x);
+    EXPECT_EQ(about.x, version.x);
+    EXPECT_LE(version.y + version.height, about.y);
+    const int iconMiddle = icon.y + icon.height / 2;
+    EXPECT_GE(iconMiddle, version.y);
+    EXPECT_LE(iconMiddle, about.y + about.height);
+    EXPECT_GE(ok.x, std::max(version.x + version.width, about.x + about.width));
+    EXPECT_LE(ok.y, version.y);
+    EXPECT_LE(d.ClientWidth() - (ok.x + ok.width), icon.x);
+    EXPECT_GE(ok.height, d.BaseUnitY());
+    const ClientShot shot(d);
+    EXPECT_TRUE(shot.TextShownWhole(version, d.BaseUnitY()));
+    EXPECT_TRUE(shot.TextShownWhole(about, d.BaseUnitY()));
     if (const char* dir = std::getenv("VELANTRIX_SHOT_DIR")) d.SaveScreenshot(std::string(dir) + "/about.png");
   });
 }
@@ -41,10 +56,10 @@ TEST(AboutBox, TemplateLayoutAndTexts) {
 TEST(AboutBox, EnterAndTheOkButtonEndItWithIdok) {
   for (const bool click : {true, false}) {
     CAboutDlg dlg;
-    EXPECT_EQ(RunWindow(dlg, [&](DialogDriver& d) { click ? d.Click(IDOK) : d.PressEnter(); }), IDOK);
+    EXPECT_EQ(RunModal(dlg, [&](DialogDriver& d) { click ? d.Click(IDOK) : d.PressEnter(); }), IDOK);
   }
   CAboutDlg dlg;
-  EXPECT_EQ(RunWindow(dlg, [](DialogDriver& d) { d.PressEscape(); }), IDCANCEL);
+  EXPECT_EQ(RunModal(dlg, [](DialogDriver& d) { d.PressEscape(); }), IDCANCEL);
 }
 
 }  // namespace

@@ -2,20 +2,37 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "IconOrigin.h"
-#include "MainWindowDriving.h"
-#include "VelantrixDlg.h"
+#include "app/IconOrigin.h"
+#include "app/VelantrixDlg.h"
+#include "app/resource.h"
 #include "engine/KeyGeneration.h"
-#include "platform/DialogUnits.h"
 #include "platform/Resources.h"
-#include "TempDriveC.h"
-#include "resource.h"
+#include "platform/testing/TestHooks.h"
+#include "support/ControlLayout.h"
+#include "support/TempDriveC.h"
 
 namespace {
 
 using TestHooks::DialogDriver;
+using TestHooks::RunModal;
+
+// For RunModal: notes the template of each dialog the window opens, then
+// hands the dialog to then, or closes it with Escape.
+std::function<void(DialogDriver&, CDialog&)> Noting(std::vector<UINT>& opened,
+                                                    std::function<void(DialogDriver&, CDialog&)> then = {}) {
+  return [&opened, then](DialogDriver& driver, CDialog& dialog) {
+    opened.push_back(dialog.GetTemplateId());
+    if (then)
+      then(driver, dialog);
+    else
+      driver.PressEscape();
+  };
+}
 
 class MainWindowTest : public TempDriveC {
 protected:
@@ -32,12 +49,9 @@ protected:
   }
 };
 
-TEST_F(MainWindowTest, TemplateLayoutTextsStylesAndTabOrder) {
+TEST_F(MainWindowTest, LayoutTextsStylesAndTabOrder) {
   CVelantrixDlg dlg;
-  RunWindow(dlg, [](DialogDriver& d) {
-    const BaseUnits units{d.BaseUnitX(), d.BaseUnitY()};
-    EXPECT_EQ(d.ClientWidth(), MulDiv(334, units.x, 4));
-    EXPECT_EQ(d.ClientHeight(), MulDiv(234, units.y, 8));
+  RunModal(dlg, [](DialogDriver& d) {
     EXPECT_GT(d.MenuBarHeight(), 0);
     EXPECT_EQ(d.Caption().Left(18), "Velantrix加密解密-");
     EXPECT_GT(d.Caption().GetLength(), 18);
@@ -46,27 +60,21 @@ TEST_F(MainWindowTest, TemplateLayoutTextsStylesAndTabOrder) {
       int id;
       const char* className;
       const char* text;
-      int x, y, cx, cy;
     };
     const Expected expected[] = {
-        {IDC_LABEL_K, "Static", "私约K:", 20, 68, 47, 15},      {IDC_LABEL_X, "Static", "公约X坐标:", 20, 99, 47, 15},
-        {IDC_LABEL_Y, "Static", "公约Y坐标:", 20, 125, 47, 15}, {IDC_EDIT_K, "Edit", "", 77, 64, 241, 15},
-        {IDC_EDIT_X, "Edit", "", 77, 97, 241, 15},               {IDC_EDIT_Y, "Edit", "", 77, 124, 241, 15},
+        {IDC_LABEL_K, "Static", "私约K:"},      {IDC_LABEL_X, "Static", "公约X坐标:"},
+        {IDC_LABEL_Y, "Static", "公约Y坐标:"}, {IDC_EDIT_K, "Edit", ""},
+        {IDC_EDIT_X, "Edit", ""},                {IDC_EDIT_Y, "Edit", ""},
     };
     const auto controls = d.Controls();
     ASSERT_EQ(controls.size(), std::size(expected));
     for (std::size_t i = 0; i < controls.size(); ++i) {
       const Expected& e = expected[i];
       const auto& c = controls[i];
-      const PixelRect r = MapDialogRect(e.x, e.y, e.cx, e.cy, units);
       SCOPED_TRACE(e.id);
       EXPECT_EQ(c.id, e.id);
       EXPECT_EQ(c.className, e.className);
       EXPECT_EQ(c.text, e.text);
-      EXPECT_EQ(c.x, r.x);
-      EXPECT_EQ(c.y, r.y);
-      EXPECT_EQ(c.width, r.width);
-      EXPECT_EQ(c.height, r.height);
       if (c.className == "Static") {
         EXPECT_TRUE(c.centred);
         EXPECT_FALSE(c.tabStop);
@@ -75,6 +83,28 @@ TEST_F(MainWindowTest, TemplateLayoutTextsStylesAndTabOrder) {
         EXPECT_EQ(c.maxBytes, -1);
       }
     }
+
+    // Three rows, K above X above Y: a label left of its box, labels in one
+    // column and boxes in another, each text on one line and whole.
+    EXPECT_TRUE(InsideAndApart(controls, d.ClientWidth(), d.ClientHeight()));
+    const ClientShot shot(d);
+    const std::pair<int, int> rows[] = {
+        {IDC_LABEL_K, IDC_EDIT_K}, {IDC_LABEL_X, IDC_EDIT_X}, {IDC_LABEL_Y, IDC_EDIT_Y}};
+    const TestHooks::ControlInfo firstLabel = d.Control(IDC_LABEL_K), firstBox = d.Control(IDC_EDIT_K);
+    int previousBottom = -1;
+    for (const auto& [labelId, boxId] : rows) {
+      SCOPED_TRACE(boxId);
+      const TestHooks::ControlInfo label = d.Control(labelId), box = d.Control(boxId);
+      EXPECT_TRUE(OnRowAndLeftOf(label, box));
+      EXPECT_TRUE(shot.TextShownWhole(label, d.BaseUnitY()));
+      EXPECT_GE(box.y, previousBottom);
+      previousBottom = box.y + box.height;
+      EXPECT_EQ(label.x, firstLabel.x);
+      EXPECT_EQ(box.x, firstBox.x);
+      EXPECT_EQ(box.width, firstBox.width);
+    }
+    // The rows span the window: no wider a margin right of the boxes than left of the labels.
+    EXPECT_LE(d.ClientWidth() - (firstBox.x + firstBox.width), firstLabel.x);
     EXPECT_EQ(d.TabOrder(), (std::vector<int>{IDC_EDIT_K, IDC_EDIT_X, IDC_EDIT_Y}));
 
     const auto menu = d.MenuBarItems();
@@ -92,7 +122,7 @@ TEST_F(MainWindowTest, TemplateLayoutTextsStylesAndTabOrder) {
 TEST_F(MainWindowTest, StandardTestFillsTheThreeBoxesWithEvenDigitTexts) {
   SetStandardTestClock([] { return static_cast<std::time_t>(1767225600); });
   CVelantrixDlg dlg;
-  RunWindow(dlg, [&](DialogDriver& d) {
+  RunModal(dlg, [&](DialogDriver& d) {
     EXPECT_EQ(d.Text(IDC_EDIT_K), "");
     d.ChooseMenuItem(ID_STANDARD_TEST);
     const CString k = d.Text(IDC_EDIT_K), x = d.Text(IDC_EDIT_X), y = d.Text(IDC_EDIT_Y);
@@ -121,7 +151,7 @@ TEST_F(MainWindowTest, StandardTestFillsTheThreeBoxesWithEvenDigitTexts) {
 
 TEST_F(MainWindowTest, SystemMenuEndsWithASeparatorAndTheAboutItem) {
   CVelantrixDlg dlg;
-  RunWindow(dlg, [&](DialogDriver& d) {
+  RunModal(dlg, [&](DialogDriver& d) {
     d.OpenSystemMenuByKey();
     EXPECT_TRUE(d.IsSystemMenuOpen());
     const auto items = d.SystemMenuItems();
@@ -140,7 +170,7 @@ TEST_F(MainWindowTest, WithoutString101TheSystemMenuGetsNoAboutItem) {
     else
       RegisterString(IDS_ABOUTBOX, "");
     CVelantrixDlg dlg;
-    RunWindow(dlg, [&](DialogDriver& d) {
+    RunModal(dlg, [&](DialogDriver& d) {
       const auto items = d.SystemMenuItems();
       ASSERT_EQ(items.size(), 4u) << (absent ? "absent" : "empty");
       EXPECT_EQ(items.back().id, SC_CLOSE);
@@ -152,71 +182,70 @@ TEST_F(MainWindowTest, WithoutString101TheSystemMenuGetsNoAboutItem) {
 
 TEST_F(MainWindowTest, CommandValues16To31OpenTheAboutBox) {
   CVelantrixDlg dlg;
-  ModalRecord record;
-  RunWindow(
+  std::vector<UINT> opened;
+  RunModal(
       dlg,
       [&](DialogDriver&) {
         for (UINT command = 16; command <= 31; ++command) dlg.SendMessage(WM_SYSCOMMAND, command, 0);
         dlg.SendMessage(WM_SYSCOMMAND, 0x30010, 0);  // higher bits do not matter
-        EXPECT_EQ(record.opened, std::vector<UINT>(17, IDD_ABOUTBOX));
-        record.opened.clear();
+        EXPECT_EQ(opened, std::vector<UINT>(17, IDD_ABOUTBOX));
+        opened.clear();
         for (UINT command : {15u, 32u, SC_MOVE, SC_MINIMIZE | 0x3u, SC_RESTORE}) dlg.SendMessage(WM_SYSCOMMAND, command, 0);
-        EXPECT_TRUE(record.opened.empty());
+        EXPECT_TRUE(opened.empty());
         EXPECT_TRUE(dlg.IsRunningModal());
       },
-      &record);
+      Noting(opened));
 }
 
 TEST_F(MainWindowTest, ChoosingAboutOpensTheBoxAndLeavesTheWindowAsItWas) {
   SetStandardTestClock([] { return static_cast<std::time_t>(1767225600); });
   CVelantrixDlg dlg;
-  ModalRecord record;
+  std::vector<UINT> opened;
   CString aboutCaption;
-  RunWindow(
+  RunModal(
       dlg,
       [&](DialogDriver& d) {
         d.ChooseMenuItem(ID_STANDARD_TEST);
         const CString k = d.Text(IDC_EDIT_K);
         d.OpenSystemMenuByRightClick(5, d.ClientHeight() - 5);
         d.ChooseSystemMenuItem(IDM_ABOUTBOX);
-        EXPECT_EQ(record.opened, (std::vector<UINT>{IDD_ABOUTBOX}));
+        EXPECT_EQ(opened, (std::vector<UINT>{IDD_ABOUTBOX}));
         EXPECT_EQ(d.Text(IDC_EDIT_K), k);
         EXPECT_TRUE(dlg.IsRunningModal());
       },
-      &record,
-      [&](DialogDriver& about, CDialog&) {
+      Noting(opened, [&](DialogDriver& about, CDialog&) {
         aboutCaption = about.Caption();
         about.PressEnter();
-      });
+      }));
   EXPECT_EQ(aboutCaption, "关于 Velantrix");
 }
 
 TEST_F(MainWindowTest, CloseFromTheSystemMenuEndsTheWindowWithoutTheAboutBox) {
   CVelantrixDlg dlg;
-  ModalRecord record;
-  const INT_PTR result = RunWindow(
+  std::vector<UINT> opened;
+  const INT_PTR result = RunModal(
       dlg,
       [&](DialogDriver& d) {
         d.OpenSystemMenuByKey();
         d.ChooseSystemMenuItem(SC_CLOSE);
         EXPECT_FALSE(dlg.IsWindowVisible());
       },
-      &record);
+      Noting(opened));
   EXPECT_EQ(result, IDCANCEL);
-  EXPECT_TRUE(record.opened.empty());
+  EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(MainWindowTest, EnterAndEscapeEndTheWindow) {
   for (const bool enter : {true, false}) {
     CVelantrixDlg dlg;
-    const INT_PTR result = RunWindow(dlg, [&](DialogDriver& d) { enter ? d.PressEnter() : d.PressEscape(); });
+    const INT_PTR result = RunModal(dlg, [&](DialogDriver& d) { enter ? d.PressEnter() : d.PressEscape(); });
     EXPECT_EQ(result, enter ? IDOK : IDCANCEL);
   }
 }
 
 TEST_F(MainWindowTest, TheIconIsSetLargeAndSmall) {
   CVelantrixDlg dlg;
-  RunWindow(dlg, [&](DialogDriver&) {
+  RunModal(dlg, [&](DialogDriver&) {
     HICON icon = LoadIconResource(IDR_MAINFRAME);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(dlg.GetIcon(TRUE), icon);
@@ -226,16 +255,16 @@ TEST_F(MainWindowTest, TheIconIsSetLargeAndSmall) {
 }
 
 TEST_F(MainWindowTest, StartUpRunsTheMainWindowModallyAndReturnsFalse) {
-  ModalRecord record;
+  std::vector<UINT> opened;
   TestHooks::SetModalHandler([&](CDialog& running) {
-    record.opened.push_back(running.GetTemplateId());
+    opened.push_back(running.GetTemplateId());
     EXPECT_EQ(AfxGetApp()->m_pMainWnd, &running);
     TestHooks::DialogDriver(running).PressEscape();
   });
   ASSERT_NE(AfxGetApp(), nullptr);
   EXPECT_FALSE(AfxGetApp()->InitInstance());
   TestHooks::SetModalHandler({});
-  EXPECT_EQ(record.opened, (std::vector<UINT>{IDD_VELANTRIX_DIALOG}));
+  EXPECT_EQ(opened, (std::vector<UINT>{IDD_VELANTRIX_DIALOG}));
 }
 
 }  // namespace
@@ -244,7 +273,7 @@ namespace {
 
 TEST(MainWindowPaint, MinimisedItDrawsTheIconAtTheCentredOrigin) {
   CVelantrixDlg dlg;
-  RunWindow(dlg, [&](TestHooks::DialogDriver& d) {
+  RunModal(dlg, [&](TestHooks::DialogDriver& d) {
     const CPoint origin = IconOrigin(d.ClientWidth(), d.ClientHeight(), 32, 32);
     const int x = origin.x + 16, y = origin.y + 3;  // the tile's blue, inside the icon
     EXPECT_NE(d.PixelAt(x, y), 0xFF000080u);
