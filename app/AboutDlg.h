@@ -1,11 +1,11 @@
 #pragma once
 // The About box (template 100).
 
-#include "platform/Afx.h"
 #include "app/resource.h"
+#include "platform/Afx.h"
 
 class CAboutDlg : public CDialog {
-public:
+ public:
   enum { IDD = IDD_ABOUTBOX };
 
   CAboutDlg() : CDialog(IDD) {}

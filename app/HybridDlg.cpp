@@ -63,8 +63,8 @@ void CHybridDlg::OnEncrypt3Des() {
 
 // The keys as last read by 1010 or 1012; the boxes are not read.
 void CHybridDlg::OnDecrypt3Des() {
-  m_strDecrypted = CString(DecryptTextBlock(m_des, m_strKey1.View(), m_strKey2.View(),
-                                            m_cipher ? &*m_cipher : nullptr));
+  m_strDecrypted =
+      CString(DecryptTextBlock(m_des, m_strKey1.View(), m_strKey2.View(), m_cipher ? &*m_cipher : nullptr));
   UpdateData(FALSE);
 }
 
@@ -73,8 +73,7 @@ void CHybridDlg::OnDecrypt3Des() {
 bool CHybridDlg::ReportOutcome(const FileOutcome& outcome, bool decrypting) {
   const CString path(cp936::FromUtf8(outcome.path).value_or(outcome.path));
   switch (outcome.status) {
-    case FileStatus::Ok:
-      return true;
+    case FileStatus::Ok: return true;
     case FileStatus::InputNotOpened:
       if (!decrypting) {
         // The record file is left as it was; the handler goes on with it.
@@ -83,9 +82,7 @@ bool CHybridDlg::ReportOutcome(const FileOutcome& outcome, bool decrypting) {
       }
       AfxMessageBox(CString(RecordMissingText) + path + RecordMissingHint, MB_OK, 0);
       return false;
-    case FileStatus::OutputNotCreated:
-      AfxMessageBox(CString(NotCreatedText) + path, MB_OK, 0);
-      return false;
+    case FileStatus::OutputNotCreated: AfxMessageBox(CString(NotCreatedText) + path, MB_OK, 0); return false;
   }
   return false;
 }

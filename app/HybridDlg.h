@@ -14,7 +14,7 @@
 struct FileOutcome;
 
 class CHybridDlg : public CDialog {
-public:
+ public:
   explicit CHybridDlg(CWnd* pParent = nullptr);
 
   enum { IDD = IDD_HYBRID };
@@ -26,12 +26,12 @@ public:
   CString m_strKey1Encrypted;  // box 1020: key 2's record
   CString m_strKey1Decrypted;
   std::optional<CipherBlock> m_cipher;  // empty until the first 3DES encryption
-  CString m_strKey2Encrypted;  // box 1022: key 1's record
+  CString m_strKey2Encrypted;           // box 1022: key 1's record
   CString m_strKey2Decrypted;
   EccKeySet m_keys;  // the opener's copy
   CDesCipher m_des;
 
-protected:
+ protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
 
@@ -42,7 +42,7 @@ protected:
 
   DECLARE_MESSAGE_MAP()
 
-private:
+ private:
   // A failed key file operation as a message box. False when the handler
   // stops: a key file not made, or no record to decrypt.
   static bool ReportOutcome(const FileOutcome& outcome, bool decrypting);

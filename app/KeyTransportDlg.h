@@ -3,12 +3,12 @@
 // the server's status line and after another the message that hands user
 // two's key pair to user one.
 
+#include "app/resource.h"
 #include "engine/EccKeySet.h"
 #include "platform/Afx.h"
-#include "app/resource.h"
 
 class CKeyTransportDlg : public CDialog {
-public:
+ public:
   explicit CKeyTransportDlg(CWnd* pParent = nullptr);
 
   enum { IDD = IDD_KEY_TRANSPORT };
@@ -18,7 +18,7 @@ public:
   CString m_strUser2;
   EccKeySet m_keys;  // the opener's copy
 
-protected:
+ protected:
   void DoDataExchange(CDataExchange* pDX) override;
 
   afx_msg void OnStartTransfer();

@@ -4,7 +4,7 @@
 #include "platform/Afx.h"
 
 class CVelantrixApp : public CWinApp {
-public:
+ public:
   CVelantrixApp() = default;
 
   BOOL InitInstance() override;

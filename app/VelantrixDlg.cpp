@@ -16,9 +16,7 @@ BEGIN_MESSAGE_MAP(CVelantrixDlg, CDialog)
   ON_COMMAND(ID_HYBRID_ENCRYPTION, OnHybridEncryption)
 END_MESSAGE_MAP()
 
-CVelantrixDlg::CVelantrixDlg(CWnd* pParent) : CDialog(IDD, pParent) {
-  m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
-}
+CVelantrixDlg::CVelantrixDlg(CWnd* pParent) : CDialog(IDD, pParent) { m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME); }
 
 void CVelantrixDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);

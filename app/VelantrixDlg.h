@@ -2,17 +2,17 @@
 // The main window (template 102, menu 129): the standard test and the three
 // key boxes; the demonstrations open from its menu bar.
 
+#include "app/resource.h"
 #include "engine/EccKeySet.h"
 #include "platform/Afx.h"
-#include "app/resource.h"
 
 class CVelantrixDlg : public CDialog {
-public:
+ public:
   enum { IDD = IDD_VELANTRIX_DIALOG };
 
   explicit CVelantrixDlg(CWnd* pParent = nullptr);
 
-protected:
+ protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
 

@@ -9,7 +9,7 @@ namespace {
 
 // One converter per direction for the life of the program (one UI thread).
 class Converter {
-public:
+ public:
   Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
   ~Converter() {
     if (Valid()) iconv_close(m_cd);
@@ -48,7 +48,7 @@ public:
     return true;
   }
 
-private:
+ private:
   iconv_t m_cd;
 };
 

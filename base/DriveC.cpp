@@ -50,8 +50,7 @@ std::string DriveCRoot() {
 }
 
 std::string DriveCPath(std::string_view fixedName) {
-  if (fixedName.size() >= 2 && (fixedName[0] == 'C' || fixedName[0] == 'c') &&
-      fixedName[1] == ':') {
+  if (fixedName.size() >= 2 && (fixedName[0] == 'C' || fixedName[0] == 'c') && fixedName[1] == ':') {
     fixedName.remove_prefix(2);
   }
   while (!fixedName.empty() && (fixedName.front() == '\\' || fixedName.front() == '/')) {

@@ -1,9 +1,9 @@
 #include "cipher/DesCipher.h"
 
-#include "cipher/DesTables.h"
-
 #include <cstddef>
 #include <cstring>
+
+#include "cipher/DesTables.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ CDesCipher::~CDesCipher() = default;
 // ---------------------------------------------------------------------------
 // Buffer operation
 // ---------------------------------------------------------------------------
-bool CDesCipher::Process(unsigned char* out, const unsigned char* in, std::int32_t length,
-                         const unsigned char* key, std::int32_t keyLength, bool decrypt) {
+bool CDesCipher::Process(unsigned char* out, const unsigned char* in, std::int32_t length, const unsigned char* key,
+                         std::int32_t keyLength, bool decrypt) {
   if (out == nullptr || in == nullptr || key == nullptr || length <= 0) return false;
   // 64-bit so that lengths near the top of the range round without overflow.
   const std::size_t rounded = static_cast<std::size_t>((std::int64_t{length} + 7) & ~std::int64_t{7});
@@ -68,8 +68,8 @@ void CDesCipher::ScheduleRoundKeys(RoundKeySet set, const unsigned char* keyByte
 // ---------------------------------------------------------------------------
 // One block and the cipher function
 // ---------------------------------------------------------------------------
-void CDesCipher::CryptBlock(unsigned char* outBytes, const unsigned char* inBytes,
-                            const RoundKeySet set, bool decrypt) {
+void CDesCipher::CryptBlock(unsigned char* outBytes, const unsigned char* inBytes, const RoundKeySet set,
+                            bool decrypt) {
   unsigned char* left = BlockBits;
   unsigned char* right = BlockBits + 32;
 
@@ -117,8 +117,7 @@ void CDesCipher::Substitute(unsigned char* out32, const unsigned char* in48) {
 // ---------------------------------------------------------------------------
 // Cell operations
 // ---------------------------------------------------------------------------
-void CDesCipher::PermuteBits(unsigned char* dst, const unsigned char* src,
-                             const unsigned char* table, int count) {
+void CDesCipher::PermuteBits(unsigned char* dst, const unsigned char* src, const unsigned char* table, int count) {
   // Through the scratch array, so dst may be src and a cell may be chosen twice.
   for (int i = 0; i < count; ++i) PermuteScratch[i] = src[table[i] - 1];
   std::memcpy(dst, PermuteScratch, static_cast<std::size_t>(count));
@@ -137,12 +136,10 @@ void CDesCipher::RotateBitsLeft(unsigned char* cells, int count, int shift) {
 }
 
 void CDesCipher::UnpackBits(unsigned char* cells, const unsigned char* bytes, int count) {
-  for (int i = 0; i < count; ++i)
-    cells[i] = static_cast<unsigned char>((bytes[i / 8] >> (i % 8)) & 1U);
+  for (int i = 0; i < count; ++i) cells[i] = static_cast<unsigned char>((bytes[i / 8] >> (i % 8)) & 1U);
 }
 
 void CDesCipher::PackBits(unsigned char* bytes, const unsigned char* cells, int count) {
   std::memset(bytes, 0, static_cast<std::size_t>(count / 8));
-  for (int i = 0; i < count; ++i)
-    bytes[i / 8] = static_cast<unsigned char>(bytes[i / 8] | (cells[i] << (i % 8)));
+  for (int i = 0; i < count; ++i) bytes[i / 8] = static_cast<unsigned char>(bytes[i / 8] | (cells[i] << (i % 8)));
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class CDesCipher {
-public:
+ public:
   // Sixteen round keys of 48 one-bit cells, round 0 first.
   using RoundKeySet = unsigned char[16][48];
 
@@ -20,18 +20,16 @@ public:
   // may equal in). Reads the first min(keyLength, 16) bytes of key; a negative
   // keyLength counts as 0. Returns false, touching nothing, when a pointer is
   // null or length is 0 or negative.
-  bool Process(unsigned char* out, const unsigned char* in, std::int32_t length,
-               const unsigned char* key, std::int32_t keyLength, bool decrypt);
+  bool Process(unsigned char* out, const unsigned char* in, std::int32_t length, const unsigned char* key,
+               std::int32_t keyLength, bool decrypt);
 
-protected:
+ protected:
   void LoadKey(const unsigned char* key, std::int32_t keyLength);
   void ScheduleRoundKeys(RoundKeySet set, const unsigned char* keyBytes);
-  void CryptBlock(unsigned char* outBytes, const unsigned char* inBytes, const RoundKeySet set,
-                  bool decrypt);
+  void CryptBlock(unsigned char* outBytes, const unsigned char* inBytes, const RoundKeySet set, bool decrypt);
   void RoundFunction(unsigned char* half, const unsigned char* roundKey);
   void Substitute(unsigned char* out32, const unsigned char* in48);
-  void PermuteBits(unsigned char* dst, const unsigned char* src, const unsigned char* table,
-                   int count);
+  void PermuteBits(unsigned char* dst, const unsigned char* src, const unsigned char* table, int count);
   void XorBits(unsigned char* dst, const unsigned char* src, int count);
   void RotateBitsLeft(unsigned char* cells, int count, int shift);
   void UnpackBits(unsigned char* cells, const unsigned char* bytes, int count);

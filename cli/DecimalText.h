@@ -1,9 +1,9 @@
 #pragma once
 // Decimal text of the command line and of key set files.
 
-#include <tommath.h>
-
 #include <string>
+
+#include <tommath.h>
 
 // Longest decimal accepted, far above any value the engine works with.
 constexpr std::size_t MaxDecimalDigits = 4096;

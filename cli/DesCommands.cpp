@@ -1,10 +1,5 @@
 // des-encrypt and des-decrypt: the two-key triple cipher over a buffer given in hex.
 
-#include "cli/Commands.h"
-
-#include "cipher/DesCipher.h"
-#include "engine/IntCodecs.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -12,6 +7,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "cipher/DesCipher.h"
+#include "cli/Commands.h"
+#include "engine/IntCodecs.h"
 
 namespace {
 
@@ -40,22 +39,19 @@ std::optional<std::string> ParseHex(const std::string& name, const std::string& 
 }
 
 // Reads a count in 0..max; returns an error message on failure.
-std::optional<std::string> ParseCount(const std::string& name, const std::string& text,
-                                      std::int64_t max, std::int64_t& value) {
+std::optional<std::string> ParseCount(const std::string& name, const std::string& text, std::int64_t max,
+                                      std::int64_t& value) {
   if (!text.empty() && text[0] == '-') return name + " must not be negative";
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error == std::errc::invalid_argument || stop != end)
     return name + " must be a whole number, not '" + text + "'";
-  if (error == std::errc::result_out_of_range || value > max)
-    return name + " must be at most " + std::to_string(max);
+  if (error == std::errc::result_out_of_range || value > max) return name + " must be at most " + std::to_string(max);
   return std::nullopt;
 }
 
 int RunDes(const std::string& command, const CliArgs& args, bool decrypt) {
-  const auto fail = [&command](const std::string& message) {
-    return UsageError(command + ": " + message);
-  };
+  const auto fail = [&command](const std::string& message) { return UsageError(command + ": " + message); };
   std::vector<std::string> positional;
   std::optional<std::int64_t> keyLength;
   std::optional<std::int64_t> length;
@@ -65,8 +61,7 @@ int RunDes(const std::string& command, const CliArgs& args, bool decrypt) {
       if (i + 1 == args.size()) return fail(arg + " needs a value");
       const bool isKey = arg == "--key-length";
       std::int64_t value = 0;
-      if (auto error = ParseCount(arg, args[++i], isKey ? INT32_MAX : MaxLength, value))
-        return fail(*error);
+      if (auto error = ParseCount(arg, args[++i], isKey ? INT32_MAX : MaxLength, value)) return fail(*error);
       (isKey ? keyLength : length) = value;
     } else if (!arg.empty() && arg[0] == '-') {
       return fail("unknown option '" + arg + "'");
@@ -93,8 +88,7 @@ int RunDes(const std::string& command, const CliArgs& args, bool decrypt) {
 
   Bytes out(rounded, 0);
   CDesCipher cipher;
-  if (!cipher.Process(out.data(), data.data(), static_cast<std::int32_t>(count), key.data(), keyCount,
-                      decrypt))
+  if (!cipher.Process(out.data(), data.data(), static_cast<std::int32_t>(count), key.data(), keyCount, decrypt))
     return fail("the cipher rejected the arguments");
   std::printf("%s\n", BytesToHex(out.data(), static_cast<int>(out.size())).c_str());
   return 0;

@@ -24,16 +24,13 @@ namespace {
 using Integers = std::vector<MpInt>;
 
 // Parses args[i] as the integer called names[i]; a usage error otherwise.
-std::optional<int> ParseIntegers(const CliArgs& args, const std::vector<const char*>& names,
-                                 Integers& values) {
+std::optional<int> ParseIntegers(const CliArgs& args, const std::vector<const char*>& names, Integers& values) {
   if (args.size() != names.size()) {
-    return UsageError("expected " + std::to_string(names.size()) + " integers, got " +
-                      std::to_string(args.size()));
+    return UsageError("expected " + std::to_string(names.size()) + " integers, got " + std::to_string(args.size()));
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (!ParseDecimal(args[i], values[i].get())) {
-      return UsageError(std::string(names[i]) + " is not a non-negative decimal integer: '" +
-                        args[i] + "'");
+      return UsageError(std::string(names[i]) + " is not a non-negative decimal integer: '" + args[i] + "'");
     }
   }
   // Over a composite P a slope may have no inverse, and the sum no meaning.
@@ -45,8 +42,8 @@ std::optional<int> ParseIntegers(const CliArgs& args, const std::vector<const ch
 }
 
 // Coordinates are field elements: below P.
-std::optional<int> CheckBelowP(const std::vector<const char*>& names, Integers& values,
-                               std::size_t first, std::size_t last) {
+std::optional<int> CheckBelowP(const std::vector<const char*>& names, Integers& values, std::size_t first,
+                               std::size_t last) {
   for (std::size_t i = first; i <= last; ++i) {
     if (mp_cmp(values[i].get(), values[0].get()) != MP_LT) {
       return UsageError(std::string(names[i]) + " must be below P");
@@ -89,16 +86,15 @@ int FileError(const std::string& message) {
 
 // KEYSET IN OUT [--seed N]: the key set read, and OUT neither IN nor KEYSET,
 // since creating it would empty that file before it is read.
-std::optional<int> ParseFileCommand(const std::string& command, const CliArgs& args,
-                                    bool seedAllowed, FileArgs* parsed, EccKeySet* keys) {
+std::optional<int> ParseFileCommand(const std::string& command, const CliArgs& args, bool seedAllowed, FileArgs* parsed,
+                                    EccKeySet* keys) {
   if (auto status = SplitFileArgs(args, seedAllowed, parsed)) return status;
   const std::vector<std::string>& files = parsed->positional;
   if (files.size() != 3) return UsageError(command + " takes KEYSET IN OUT");
   for (std::size_t i = 0; i < 2; ++i) {
     std::error_code unused;
     if (std::filesystem::equivalent(files[i], files[2], unused)) {
-      return UsageError(command + ": OUT '" + files[2] + "' is the same file as " +
-                        (i == 0 ? "KEYSET" : "IN"));
+      return UsageError(command + ": OUT '" + files[2] + "' is the same file as " + (i == 0 ? "KEYSET" : "IN"));
     }
   }
   std::string error;
@@ -108,19 +104,14 @@ std::optional<int> ParseFileCommand(const std::string& command, const CliArgs& a
 
 int ReportOutcome(const FileOutcome& outcome) {
   switch (outcome.status) {
-    case FileStatus::Ok:
-      return 0;
-    case FileStatus::InputNotOpened:
-      return FileError("cannot open '" + outcome.path + "'");
-    case FileStatus::OutputNotCreated:
-      return FileError("cannot create '" + outcome.path + "'");
+    case FileStatus::Ok: return 0;
+    case FileStatus::InputNotOpened: return FileError("cannot open '" + outcome.path + "'");
+    case FileStatus::OutputNotCreated: return FileError("cannot create '" + outcome.path + "'");
   }
   return 1;
 }
 
-void PrintPoint(mp_int* x, mp_int* y) {
-  std::printf("%s %s\n", DecimalText(x).c_str(), DecimalText(y).c_str());
-}
+void PrintPoint(mp_int* x, mp_int* y) { std::printf("%s %s\n", DecimalText(x).c_str(), DecimalText(y).c_str()); }
 
 }  // namespace
 
@@ -168,8 +159,7 @@ int RunAdd(const CliArgs& args) {
   if (auto status = CheckBelowP(names, v, 2, 5)) return *status;
   mp_int* x = v[6].get();
   mp_int* y = v[7].get();
-  if (PointAddFinite(v[2].get(), v[3].get(), v[4].get(), v[5].get(), x, y, v[1].get(),
-                     v[0].get())) {
+  if (PointAddFinite(v[2].get(), v[3].get(), v[4].get(), v[5].get(), x, y, v[1].get(), v[0].get())) {
     PrintPoint(x, y);
   } else {
     std::puts("infinity");
@@ -182,14 +172,13 @@ int RunEncryptFile(const CliArgs& args) {
   EccKeySet keys;
   if (auto status = ParseFileCommand("encrypt-file", args, true, &parsed, &keys)) return *status;
   std::srand(parsed.seed ? *parsed.seed : std::random_device{}());
-  return ReportOutcome(EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p,
-                                        parsed.positional[1], parsed.positional[2]));
+  return ReportOutcome(EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, parsed.positional[1],
+                                        parsed.positional[2]));
 }
 
 int RunDecryptFile(const CliArgs& args) {
   FileArgs parsed;
   EccKeySet keys;
   if (auto status = ParseFileCommand("decrypt-file", args, false, &parsed, &keys)) return *status;
-  return ReportOutcome(
-      EccDecryptFileAt(&keys.k, &keys.a, &keys.p, parsed.positional[1], parsed.positional[2]));
+  return ReportOutcome(EccDecryptFileAt(&keys.k, &keys.a, &keys.p, parsed.positional[1], parsed.positional[2]));
 }

@@ -70,8 +70,7 @@ bool ReadKeySetFile(const std::string& path, EccKeySet* keys, std::string* error
   std::string text;
   char buffer[4096];
   std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 &&
-         static_cast<long>(text.size()) <= MaxFileBytes) {
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && static_cast<long>(text.size()) <= MaxFileBytes) {
     text.append(buffer, got);
   }
   const bool readError = std::ferror(file) != 0;

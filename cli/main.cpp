@@ -1,8 +1,8 @@
-#include "cli/Commands.h"
-
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+
+#include "cli/Commands.h"
 
 namespace {
 

@@ -30,14 +30,14 @@ struct PointPair {
 
 }  // namespace
 
-bool PointAddFinite(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2,
-                    mp_int* x3, mp_int* y3, const mp_int* a, const mp_int* p) {
+bool PointAddFinite(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2, mp_int* x3, mp_int* y3,
+                    const mp_int* a, const mp_int* p) {
   PointAddWorkspace workspace;
   return workspace.Add(x1, y1, x2, y2, x3, y3, a, p);
 }
 
-int PointAdd(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2, mp_int* x3,
-             mp_int* y3, const mp_int* a, bool secondIsInfinity, const mp_int* p) {
+int PointAdd(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2, mp_int* x3, mp_int* y3,
+             const mp_int* a, bool secondIsInfinity, const mp_int* p) {
   if (secondIsInfinity) {
     [[maybe_unused]] const bool copied = mp_copy(x1, x3) == MP_OKAY && mp_copy(y1, y3) == MP_OKAY;
     return 1;
@@ -49,8 +49,8 @@ int PointAdd(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int*
 // The accumulator Q starts at G, standing for the never-read leading digit.
 // After every step Q takes the value of the result pair R, which keeps its
 // previous value when a sum is the point at infinity.
-bool ScalarMultiply(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k,
-                    const mp_int* a, const mp_int* p) {
+bool ScalarMultiply(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k, const mp_int* a,
+                    const mp_int* p) {
   PointAddWorkspace workspace;
   PointPair q;
   PointPair r;
@@ -63,7 +63,6 @@ bool ScalarMultiply(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* 
     workspace.Add(gx, gy, q.x.get(), q.y.get(), r.x.get(), r.y.get(), a, p);
     if (!q.CopyFrom(r.x.get(), r.y.get())) break;
   }
-  [[maybe_unused]] const bool copied =
-      mp_copy(r.x.get(), xOut) == MP_OKAY && mp_copy(r.y.get(), yOut) == MP_OKAY;
+  [[maybe_unused]] const bool copied = mp_copy(r.x.get(), xOut) == MP_OKAY && mp_copy(r.y.get(), yOut) == MP_OKAY;
   return true;
 }

@@ -11,16 +11,16 @@ constexpr int ScalarPositions = 160;
 // (x1, y1). When secondIsInfinity is set the result is a copy of the first
 // point. A sum that is the point at infinity, or whose slope has no inverse
 // modulo p, leaves (x3, y3) as they were. Returns 1.
-int PointAdd(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2, mp_int* x3,
-             mp_int* y3, const mp_int* a, bool secondIsInfinity, const mp_int* p);
+int PointAdd(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2, mp_int* x3, mp_int* y3,
+             const mp_int* a, bool secondIsInfinity, const mp_int* p);
 
 // As PointAdd without the infinity flag; returns false when (x3, y3) were left
 // unchanged (the point at infinity, a slope without inverse, or a library error).
-bool PointAddFinite(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2,
-                    mp_int* x3, mp_int* y3, const mp_int* a, const mp_int* p);
+bool PointAddFinite(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2, mp_int* x3, mp_int* y3,
+                    const mp_int* a, const mp_int* p);
 
 // Left-to-right double-and-add over text positions 1 to 159 of k in base 2:
 // exactly k*G for a k of 160 binary digits, (k * 2^(160 - n))*G for n < 160
 // digits, (k div 2^(n - 160))*G for n > 160. Returns true.
-bool ScalarMultiply(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k,
-                    const mp_int* a, const mp_int* p);
+bool ScalarMultiply(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k, const mp_int* a,
+                    const mp_int* p);

@@ -3,12 +3,12 @@
 #include <array>
 #include <cstdio>
 
-#include "engine/CurveArithmetic.h"
 #include "base/DriveC.h"
+#include "base/OwnerOnlyFile.h"
+#include "engine/CurveArithmetic.h"
 #include "engine/IntCodecs.h"
 #include "engine/KeyGeneration.h"
 #include "engine/MpInt.h"
-#include "base/OwnerOnlyFile.h"
 
 namespace {
 
@@ -84,9 +84,8 @@ void WriteIntBytes(const mp_int* v, FILE* out) {
 
 }  // namespace
 
-FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy,
-                             const mp_int* a, const mp_int* p, const std::string& inPath,
-                             const std::string& outPath) {
+FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy, const mp_int* a,
+                             const mp_int* p, const std::string& inPath, const std::string& outPath) {
   Integers v;
   RandomPrime(v.r.get(), 100);
 
@@ -119,8 +118,8 @@ FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* G
   return files.Finish();
 }
 
-FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p,
-                             const std::string& inPath, const std::string& outPath) {
+FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p, const std::string& inPath,
+                             const std::string& outPath) {
   FilePair files(inPath, outPath);
   if (files.Opened().status != FileStatus::Ok) return files.Opened();
   FILE* in = files.In();
@@ -155,13 +154,11 @@ std::string DecryptedKeyFileName(const std::string& suffix) {
   return "C:\\jiemi" + suffix + DecryptionSourceName(suffix).substr(3);
 }
 
-FileOutcome EccEncryptFile(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy,
-                           const mp_int* a, const mp_int* p, std::string suffix) {
-  return EccEncryptFileAt(Kx, Ky, Gx, Gy, a, p, DriveCPath(DesKeyFileName),
-                          DriveCPath(EncryptedKeyFileName(suffix)));
+FileOutcome EccEncryptFile(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy, const mp_int* a,
+                           const mp_int* p, std::string suffix) {
+  return EccEncryptFileAt(Kx, Ky, Gx, Gy, a, p, DriveCPath(DesKeyFileName), DriveCPath(EncryptedKeyFileName(suffix)));
 }
 
 FileOutcome EccDecryptFile(const mp_int* k, const mp_int* a, const mp_int* p, std::string suffix) {
-  return EccDecryptFileAt(k, a, p, DriveCPath(DecryptionSourceName(suffix)),
-                          DriveCPath(DecryptedKeyFileName(suffix)));
+  return EccDecryptFileAt(k, a, p, DriveCPath(DecryptionSourceName(suffix)), DriveCPath(DecryptedKeyFileName(suffix)));
 }

@@ -3,9 +3,9 @@
 // point pairs (M1, M2) carried as C2 = (M1, M2) + r*K next to C1 = r*G, four
 // integer records per group.
 
-#include <tommath.h>
-
 #include <string>
+
+#include <tommath.h>
 
 enum class FileStatus { Ok, InputNotOpened, OutputNotCreated };
 
@@ -24,16 +24,15 @@ std::string DecryptionSourceName(const std::string& suffix);
 std::string DecryptedKeyFileName(const std::string& suffix);
 
 // DesKeyFileName into EncryptedKeyFileName(suffix).
-FileOutcome EccEncryptFile(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy,
-                           const mp_int* a, const mp_int* p, std::string suffix);
+FileOutcome EccEncryptFile(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy, const mp_int* a,
+                           const mp_int* p, std::string suffix);
 
 // DecryptionSourceName(suffix) into DecryptedKeyFileName(suffix).
 FileOutcome EccDecryptFile(const mp_int* k, const mp_int* a, const mp_int* p, std::string suffix);
 
 // The same between any two paths. The output is created with mode 0600; it is
 // not touched when the input cannot be opened or read.
-FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy,
-                             const mp_int* a, const mp_int* p, const std::string& inPath,
+FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy, const mp_int* a,
+                             const mp_int* p, const std::string& inPath, const std::string& outPath);
+FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p, const std::string& inPath,
                              const std::string& outPath);
-FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p,
-                             const std::string& inPath, const std::string& outPath);

@@ -72,8 +72,8 @@ int WordsToInt(mp_int* target, const unsigned char* record, int m) {
   std::vector<unsigned char> bytes(static_cast<std::size_t>(words) * LimbBits / 8 + 6, 0);
   for (int j = 0; j < words; ++j) {
     const unsigned char* w = record + 4 * j;
-    const std::uint64_t word = (std::uint64_t{w[0]} << 24) | (std::uint64_t{w[1]} << 16) |
-                               (std::uint64_t{w[2]} << 8) | std::uint64_t{w[3]};
+    const std::uint64_t word =
+        (std::uint64_t{w[0]} << 24) | (std::uint64_t{w[1]} << 16) | (std::uint64_t{w[2]} << 8) | std::uint64_t{w[3]};
     const std::size_t first = static_cast<std::size_t>(j) * LimbBits / 8;
     std::uint64_t carry = word << (static_cast<unsigned>(j) * LimbBits % 8);
     for (std::size_t i = first; carry != 0 && i < bytes.size(); ++i) {

@@ -4,10 +4,10 @@
 // words, least significant first, closed by the marker byte 0xFF) and
 // display text.
 
-#include <tommath.h>
-
 #include <cstdio>
 #include <string>
+
+#include <tommath.h>
 
 constexpr unsigned char RecordMarker = 0xFF;
 // Bytes of a record buffer: at most 174 words, the marker, and spare room.

@@ -33,10 +33,8 @@ struct Temporaries {
 // (4*a^3 + 27*b^2) mod p into d.
 bool Discriminant(Temporaries& w, const mp_int* a, const mp_int* b, const mp_int* p) {
   return mp_expt_u32(a, 3u, w.t.get()) == MP_OKAY && mp_sqr(b, w.s.get()) == MP_OKAY &&
-         mp_mul_d(w.t.get(), 4u, w.t.get()) == MP_OKAY &&
-         mp_mul_d(w.s.get(), 27u, w.s.get()) == MP_OKAY &&
-         mp_add(w.t.get(), w.s.get(), w.d.get()) == MP_OKAY &&
-         mp_mod(w.d.get(), p, w.d.get()) == MP_OKAY;
+         mp_mul_d(w.t.get(), 4u, w.t.get()) == MP_OKAY && mp_mul_d(w.s.get(), 27u, w.s.get()) == MP_OKAY &&
+         mp_add(w.t.get(), w.s.get(), w.d.get()) == MP_OKAY && mp_mod(w.d.get(), p, w.d.get()) == MP_OKAY;
 }
 
 }  // namespace
@@ -64,8 +62,7 @@ void GenerateCurve(mp_int* Gx, mp_int* Gy, mp_int* b, const mp_int* a, const mp_
 
   RandomPrime(Gx, 30);
   if (mp_expt_u32(Gx, 3u, w.t.get()) != MP_OKAY || mp_mul(a, Gx, w.s.get()) != MP_OKAY ||
-      mp_add(w.t.get(), w.s.get(), w.t.get()) != MP_OKAY ||
-      mp_add(w.t.get(), b, w.t.get()) != MP_OKAY) {
+      mp_add(w.t.get(), w.s.get(), w.t.get()) != MP_OKAY || mp_add(w.t.get(), b, w.t.get()) != MP_OKAY) {
     return;
   }
   if (mp_isneg(w.t.get())) {
@@ -88,6 +85,4 @@ void RunStandardTest(EccKeySet* keys) {
   keys->SetHasValues(true);
 }
 
-void SetStandardTestClock(std::function<std::time_t()> clock) {
-  StandardTestClock() = std::move(clock);
-}
+void SetStandardTestClock(std::function<std::time_t()> clock) { StandardTestClock() = std::move(clock); }

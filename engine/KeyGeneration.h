@@ -2,10 +2,10 @@
 // Random primes from rand(), curve and base point generation, and the
 // standard test that makes a whole key set.
 
-#include <tommath.h>
-
 #include <ctime>
 #include <functional>
+
+#include <tommath.h>
 
 #include "engine/EccKeySet.h"
 

@@ -4,8 +4,7 @@ std::vector<unsigned char> MagnitudeBytes(const mp_int* v) {
   if (mp_iszero(v)) return {};
   std::vector<unsigned char> bytes(mp_pack_count(v, 0, 1));
   size_t written = 0;
-  if (mp_pack(bytes.data(), bytes.size(), &written, MP_LSB_FIRST, 1, MP_LITTLE_ENDIAN, 0, v) !=
-      MP_OKAY) {
+  if (mp_pack(bytes.data(), bytes.size(), &written, MP_LSB_FIRST, 1, MP_LITTLE_ENDIAN, 0, v) != MP_OKAY) {
     return {};
   }
   bytes.resize(written);

@@ -2,11 +2,11 @@
 // Little-endian byte images of integers and the 28-bit limbs read from them,
 // independent of the library's own digit size.
 
-#include <tommath.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include <tommath.h>
 
 constexpr int LimbBits = 28;
 constexpr std::uint32_t LimbMask = (1u << LimbBits) - 1u;

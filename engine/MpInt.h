@@ -2,9 +2,9 @@
 // One libtommath integer owned for a scope: initialised when made, released
 // when it goes.
 
-#include <tommath.h>
-
 #include <new>
+
+#include <tommath.h>
 
 class MpInt {
  public:

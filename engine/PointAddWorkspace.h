@@ -13,8 +13,8 @@ class PointAddWorkspace {
   PointAddWorkspace& operator=(const PointAddWorkspace&) = delete;
 
   // The chord-and-tangent sum; see PointAddFinite.
-  bool Add(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2, mp_int* x3,
-           mp_int* y3, const mp_int* a, const mp_int* p);
+  bool Add(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2, mp_int* x3, mp_int* y3,
+           const mp_int* a, const mp_int* p);
 
  private:
   bool Slope(const mp_int* x1, const mp_int* y1, const mp_int* a, const mp_int* p);

@@ -3,9 +3,6 @@
 // by CHybridDlg and "velantrix-cli demo". Texts are bytes (code page 936 in the
 // program); nothing here knows of windows.
 
-#include "cipher/DesCipher.h"
-#include "engine/IntCodecs.h"
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -14,13 +11,16 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::size_t CipherBlockBytes = 256;      // 32 whole blocks of 8 bytes
-inline constexpr std::int32_t TripleDesLength = 255;      // rounds up to CipherBlockBytes
+#include "cipher/DesCipher.h"
+#include "engine/IntCodecs.h"
+
+inline constexpr std::size_t CipherBlockBytes = 256;  // 32 whole blocks of 8 bytes
+inline constexpr std::int32_t TripleDesLength = 255;  // rounds up to CipherBlockBytes
 inline constexpr std::size_t TripleDesKeyBufferBytes = 255;
-inline constexpr std::int32_t TripleDesKeyLength = 255;   // the key load takes the first 16
-inline constexpr std::size_t DesKeyBytes = 8;             // each of the two keys
-inline constexpr std::size_t MaxPlainBytes = 254;         // the text and its zero within 255 bytes
-inline constexpr std::size_t KeyFileBufferSize = 8000;    // a record or plain key file as shown
+inline constexpr std::int32_t TripleDesKeyLength = 255;  // the key load takes the first 16
+inline constexpr std::size_t DesKeyBytes = 8;            // each of the two keys
+inline constexpr std::size_t MaxPlainBytes = 254;        // the text and its zero within 255 bytes
+inline constexpr std::size_t KeyFileBufferSize = 8000;   // a record or plain key file as shown
 
 using CipherBlock = std::array<unsigned char, CipherBlockBytes>;
 using TripleDesKey = std::array<unsigned char, TripleDesKeyBufferBytes>;
@@ -65,6 +65,4 @@ inline std::string DecryptTextBlock(CDesCipher& des, std::string_view key1, std:
 }
 
 // What the 3DES hex box shows: the first 255 bytes, 510 digits.
-inline std::string CipherBlockHex(const CipherBlock& cipher) {
-  return BytesToHex(cipher.data(), TripleDesLength);
-}
+inline std::string CipherBlockHex(const CipherBlock& cipher) { return BytesToHex(cipher.data(), TripleDesLength); }

@@ -36,8 +36,8 @@ ShownFile ReadBack(const std::string& fixedName) {
 }  // namespace
 
 void RemoveKeyFilesAsDialogOpens() {
-  for (const std::string& name : {std::string(DesKeyFileName), EncryptedKeyFileName(KeySuffixes[0]),
-                                  DecryptedKeyFileName(KeySuffixes[0])}) {
+  for (const std::string& name :
+       {std::string(DesKeyFileName), EncryptedKeyFileName(KeySuffixes[0]), DecryptedKeyFileName(KeySuffixes[0])}) {
     if (::unlink(DriveCPath(name).c_str()) != 0) break;
   }
 }

@@ -4,7 +4,7 @@
 #include "platform/MessageMap.h"
 
 class CCmdTarget {
-public:
+ public:
   CCmdTarget() = default;
   virtual ~CCmdTarget() = default;
   CCmdTarget(const CCmdTarget&) = delete;
@@ -13,7 +13,7 @@ public:
   // Runs the first entry of the map chain that matches; FALSE when none does.
   BOOL DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
-protected:
+ protected:
   static const AFX_MSGMAP* GetThisMessageMap();
   virtual const AFX_MSGMAP* GetMessageMap() const;
 };

@@ -8,7 +8,7 @@
 class CWnd;
 
 class CDC {
-public:
+ public:
   CDC();
   virtual ~CDC();
   CDC(const CDC&) = delete;
@@ -19,13 +19,13 @@ public:
   BOOL DrawIcon(int x, int y, HICON icon);
   void FillBackground();
 
-protected:
+ protected:
   // Paints hWnd, the origin top pixels down, until the object ends.
   void BeginPaint(HWND hWnd, int top);
 
   CWnd* m_wnd = nullptr;
 
-private:
+ private:
   struct Painting;
   std::unique_ptr<Painting> m_painting;
 };

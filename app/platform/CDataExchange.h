@@ -6,9 +6,8 @@
 class CWnd;
 
 class CDataExchange {
-public:
-  CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
-      : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+ public:
+  CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate) : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
 
   // The control with id (remembered as the last control); NULL if there is none.
   HWND PrepareCtrl(int id);

@@ -2,8 +2,8 @@
 
 #include "platform/CMenu.h"
 #include "platform/DialogHost.h"
-#include "platform/Seam.h"
 #include "platform/Resources.h"
+#include "platform/Seam.h"
 #include "platform/TimerSource.h"
 #include "platform/WidgetHandle.h"
 

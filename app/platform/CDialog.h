@@ -9,7 +9,7 @@
 class DialogHost;
 
 class CDialog : public CWnd {
-public:
+ public:
   explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
   ~CDialog() override;
 
@@ -22,7 +22,7 @@ public:
   UINT GetTemplateId() const { return m_nIDTemplate; }
   BOOL IsRunningModal() const { return m_running ? TRUE : FALSE; }
 
-protected:
+ protected:
   virtual void OnOK();      // UpdateData(TRUE), then EndDialog(IDOK) if the exchange succeeded
   virtual void OnCancel();  // EndDialog(IDCANCEL)
 
@@ -30,7 +30,7 @@ protected:
 
   DECLARE_MESSAGE_MAP()
 
-private:
+ private:
   UINT m_nIDTemplate;
   int m_nModalResult = -1;
   bool m_running = false;

@@ -4,6 +4,6 @@
 #include <exception>
 
 class CException : public std::exception {
-public:
+ public:
   const char* what() const noexcept override { return "CException"; }
 };

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "base/DriveC.h"
 #include "base/Cp936.h"
+#include "base/DriveC.h"
 
 namespace {
 

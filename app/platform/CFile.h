@@ -10,7 +10,7 @@
 #include "platform/WinTypes.h"
 
 class CFile {
-public:
+ public:
   enum OpenFlags : UINT {
     modeRead = 0x0000,
     modeWrite = 0x0001,
@@ -45,6 +45,6 @@ public:
   // The real path a program path maps to.
   static CString RealPath(LPCTSTR fileName);
 
-private:
+ private:
   int m_fd = -1;
 };

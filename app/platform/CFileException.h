@@ -5,10 +5,24 @@
 #include "platform/CString.h"
 
 class CFileException : public CException {
-public:
-  enum Cause { none = 0, genericException, fileNotFound, badPath, tooManyOpenFiles,
-               accessDenied, invalidFile, removeCurrentDir, directoryFull, badSeek,
-               hardIO, sharingViolation, lockViolation, diskFull, endOfFile };
+ public:
+  enum Cause {
+    none = 0,
+    genericException,
+    fileNotFound,
+    badPath,
+    tooManyOpenFiles,
+    accessDenied,
+    invalidFile,
+    removeCurrentDir,
+    directoryFull,
+    badSeek,
+    hardIO,
+    sharingViolation,
+    lockViolation,
+    diskFull,
+    endOfFile
+  };
 
   CFileException() = default;
   CFileException(int cause, int osError, CString fileName)

@@ -5,7 +5,7 @@
 #include "platform/WinTypes.h"
 
 class CMenu {
-public:
+ public:
   CMenu();
   ~CMenu();
   CMenu(const CMenu&) = delete;
@@ -22,6 +22,6 @@ public:
   // The menu this object owns.
   HMENU GetSafeHmenu() const { return m_hMenu; }
 
-private:
+ private:
   HMENU m_hMenu;
 };

@@ -4,7 +4,7 @@
 #include "platform/CDC.h"
 
 class CPaintDC : public CDC {
-public:
+ public:
   explicit CPaintDC(CWnd* pWnd);
   ~CPaintDC() override;
 };

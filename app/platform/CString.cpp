@@ -1,8 +1,8 @@
 #include "platform/CString.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 
 #include "platform/Resources.h"

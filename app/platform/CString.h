@@ -9,7 +9,7 @@
 #include "platform/WinTypes.h"
 
 class CString {
-public:
+ public:
   CString() = default;
   CString(const char* text) : m_bytes(text ? text : "") {}
   CString(const char* bytes, int length) : m_bytes(bytes, static_cast<std::size_t>(length)) {}
@@ -29,10 +29,22 @@ public:
   char GetAt(int index) const { return m_bytes.at(static_cast<std::size_t>(index)); }
   char operator[](int index) const { return GetAt(index); }
 
-  CString& operator=(const char* text) { m_bytes = text ? text : ""; return *this; }
-  CString& operator+=(const CString& other) { m_bytes += other.m_bytes; return *this; }
-  CString& operator+=(const char* text) { if (text) m_bytes += text; return *this; }
-  CString& operator+=(char ch) { m_bytes += ch; return *this; }
+  CString& operator=(const char* text) {
+    m_bytes = text ? text : "";
+    return *this;
+  }
+  CString& operator+=(const CString& other) {
+    m_bytes += other.m_bytes;
+    return *this;
+  }
+  CString& operator+=(const char* text) {
+    if (text) m_bytes += text;
+    return *this;
+  }
+  CString& operator+=(char ch) {
+    m_bytes += ch;
+    return *this;
+  }
 
   CString Left(int count) const;
   CString Right(int count) const;
@@ -54,7 +66,7 @@ public:
   // Loads string resource id; an absent string loads empty and returns FALSE.
   BOOL LoadString(UINT id);
 
-private:
+ private:
   static const char* Pass(const CString& s) { return s.GetString(); }
   template <class T>
   static const T& Pass(const T& v) {
@@ -66,10 +78,26 @@ private:
   std::string m_bytes;
 };
 
-inline CString operator+(const CString& a, const CString& b) { CString r(a); r += b; return r; }
-inline CString operator+(const CString& a, const char* b) { CString r(a); r += b; return r; }
-inline CString operator+(const char* a, const CString& b) { CString r(a); r += b; return r; }
-inline CString operator+(const CString& a, char b) { CString r(a); r += b; return r; }
+inline CString operator+(const CString& a, const CString& b) {
+  CString r(a);
+  r += b;
+  return r;
+}
+inline CString operator+(const CString& a, const char* b) {
+  CString r(a);
+  r += b;
+  return r;
+}
+inline CString operator+(const char* a, const CString& b) {
+  CString r(a);
+  r += b;
+  return r;
+}
+inline CString operator+(const CString& a, char b) {
+  CString r(a);
+  r += b;
+  return r;
+}
 inline bool operator==(const CString& a, const CString& b) { return a.Bytes() == b.Bytes(); }
 inline bool operator==(const CString& a, const char* b) { return a.Bytes() == (b ? b : ""); }
 inline bool operator==(const char* a, const CString& b) { return b == a; }

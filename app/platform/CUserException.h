@@ -4,6 +4,6 @@
 #include "platform/CException.h"
 
 class CUserException : public CException {
-public:
+ public:
   const char* what() const noexcept override { return "CUserException"; }
 };

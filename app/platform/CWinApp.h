@@ -8,7 +8,7 @@
 class CWnd;
 
 class CWinApp : public CCmdTarget {
-public:
+ public:
   explicit CWinApp(LPCTSTR lpszAppName = nullptr);
   ~CWinApp() override;
 

@@ -91,8 +91,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ICONERASEBKGND:
       if (wParam) CDC::FromHandle(reinterpret_cast<HDC>(wParam))->FillBackground();
       return TRUE;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -3,8 +3,8 @@
 // message map through SendMessage; what the map does not handle gets the
 // default handling, which Default() also gives to the message being handled.
 
-#include <memory>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/CCmdTarget.h"
@@ -17,7 +17,7 @@ class CMenu;
 using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 
 class CWnd : public CCmdTarget {
-public:
+ public:
   CWnd();
   ~CWnd() override;
 
@@ -51,7 +51,7 @@ public:
   void Attach(HWND hWnd) { m_hWnd = hWnd; }
   void Detach();
 
-protected:
+ protected:
   afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
   afx_msg void OnPaint();
   afx_msg HCURSOR OnQueryDragIcon();
@@ -64,7 +64,7 @@ protected:
 
   DECLARE_MESSAGE_MAP()
 
-private:
+ private:
   struct CurrentMessage {
     UINT message = 0;
     WPARAM wParam = 0;
@@ -75,7 +75,7 @@ private:
   CurrentMessage m_current;
   std::unique_ptr<CMenu> m_sysMenu;
   std::map<int, std::unique_ptr<CWnd>> m_items;  // GetDlgItem wrappers
-  std::vector<CWnd*> m_bound;                     // controls bound by DDX_Control
+  std::vector<CWnd*> m_bound;                    // controls bound by DDX_Control
   HICON m_bigIcon = nullptr;
   HICON m_smallIcon = nullptr;
 

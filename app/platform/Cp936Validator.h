@@ -8,7 +8,7 @@
 
 class Cp936Validator : public QValidator {
   Q_OBJECT
-public:
+ public:
   explicit Cp936Validator(QObject* parent) : QValidator(parent) {}
 
   void SetLimit(int maxBytes) { m_limit = maxBytes; }
@@ -16,7 +16,7 @@ public:
 
   State validate(QString& input, int& pos) const override;
 
-private:
+ private:
   int m_limit = -1;
   mutable int m_accepted = 0;  // byte length of the last text let through
 };

@@ -28,7 +28,7 @@ QFont DialogFont(const QString& family, int points) {
 
 BaseUnits FontBaseUnits(const QFont& font) {
   const QFontMetrics metrics(font);
-  const int alphabet = metrics.horizontalAdvance(
-      QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+  const int alphabet =
+      metrics.horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
   return {AverageCharWidth(alphabet), metrics.height()};
 }

@@ -30,13 +30,13 @@ std::vector<DialogHost*>& Running() {
 
 // The dialog's background: a right click here opens the system menu.
 class BackgroundArea : public QWidget {
-public:
+ public:
   explicit BackgroundArea(DialogHost* host) : QWidget(host), m_host(host) {}
 
-protected:
+ protected:
   void contextMenuEvent(QContextMenuEvent* event) override { m_host->OpenSystemMenu(event->globalPos()); }
 
-private:
+ private:
   DialogHost* m_host;
 };
 
@@ -197,9 +197,7 @@ void DialogHost::reject() { SendCommand(IDCANCEL); }
 
 void DialogHost::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Escape:
-      SendCommand(IDCANCEL);
-      return;
+    case Qt::Key_Escape: SendCommand(IDCANCEL); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
@@ -210,8 +208,7 @@ void DialogHost::keyPressEvent(QKeyEvent* event) {
         SendCommand(IDOK);
       }
       return;
-    default:
-      QWidget::keyPressEvent(event);
+    default: QWidget::keyPressEvent(event);
   }
 }
 

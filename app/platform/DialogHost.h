@@ -3,7 +3,6 @@
 // top, then the client area with the controls at their mapped positions.
 
 #include <QDialog>
-
 #include <utility>
 #include <vector>
 
@@ -16,7 +15,7 @@ class QPushButton;
 
 class DialogHost : public QDialog {
   Q_OBJECT
-public:
+ public:
   DialogHost(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent);
   ~DialogHost() override;
 
@@ -39,18 +38,18 @@ public:
   // Ends the window with the result, as EndDialog does.
   void Finish(int result);
 
-public slots:
+ public slots:
   void accept() override;
   void reject() override;
 
-protected:
+ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   void BuildMenuBar(UINT menuId);
   QWidget* BuildControl(const ControlTemplate& control);
   void SendCommand(int id, UINT code = 0);

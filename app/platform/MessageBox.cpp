@@ -5,9 +5,9 @@
 
 #include "platform/CWinApp.h"
 #include "platform/DialogHost.h"
-#include "platform/Seam.h"
 #include "platform/QtText.h"
 #include "platform/Resources.h"
+#include "platform/Seam.h"
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp) {
   const CString text(lpszText ? lpszText : "");

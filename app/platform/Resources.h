@@ -30,9 +30,9 @@ struct DialogTemplate {
   DWORD style;       // WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME ...
   DWORD exStyle;     // WS_EX_APPWINDOW
   const char* caption;
-  const char* fontName;  // "宋体"
-  int fontPoints;        // 9
-  UINT menuId;           // 0 for none
+  const char* fontName;                   // "宋体"
+  int fontPoints;                         // 9
+  UINT menuId;                            // 0 for none
   std::vector<ControlTemplate> controls;  // template order is tab order
 };
 
@@ -55,7 +55,7 @@ struct IconTemplate {
 
 // The version record.
 struct VersionInfo {
-  const char* fileVersion;     // "1.0.0.1"
+  const char* fileVersion;  // "1.0.0.1"
   const char* productVersion;
   const char* internalName;
   const char* originalFilename;

@@ -7,19 +7,19 @@
 
 class StaticControl : public QWidget {
   Q_OBJECT
-public:
+ public:
   StaticControl(QWidget* parent, unsigned long style);
 
   void SetText(const QString& text);
-  QString Text() const { return m_text; }        // as set, prefixes included
-  QString ShownText() const;                     // as drawn
+  QString Text() const { return m_text; }  // as set, prefixes included
+  QString ShownText() const;               // as drawn
   bool Centred() const;
   bool WordWrap() const;
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   unsigned long m_style;
   QString m_text;
 };

@@ -1,7 +1,6 @@
 #include "platform/TimerSource.h"
 
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -16,8 +15,8 @@ struct Timer {
   CWnd* wnd;
   UINT_PTR id;
   UINT period;
-  std::uint64_t due;     // manual clock
-  std::uint64_t order;   // ties fire in the order the timers were set
+  std::uint64_t due;    // manual clock
+  std::uint64_t order;  // ties fire in the order the timers were set
   std::unique_ptr<QTimer> qtimer;
 };
 
@@ -77,7 +76,6 @@ void KillAll(CWnd* wnd) {
     Erase(it);
   }
 }
-
 
 int Count() { return static_cast<int>(TheState().timers.size()); }
 

@@ -1,7 +1,7 @@
 // Icon 128 (IDR_MAINFRAME): a padlock on a blue tile, 32 x 32 and 16 x 16, 16 colours.
 
-#include "platform/Resources.h"
 #include "app/resource.h"
+#include "platform/Resources.h"
 
 namespace {
 

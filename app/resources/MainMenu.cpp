@@ -1,7 +1,7 @@
 // Menu 129: the main window's menu bar of three commands.
 
-#include "platform/Resources.h"
 #include "app/resource.h"
+#include "platform/Resources.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The string table.
 
-#include "platform/Resources.h"
 #include "app/resource.h"
+#include "platform/Resources.h"
 
 namespace {
 

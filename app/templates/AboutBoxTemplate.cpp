@@ -1,7 +1,7 @@
 // Template 100: the About box.
 
-#include "platform/Resources.h"
 #include "app/resource.h"
+#include "platform/Resources.h"
 
 namespace {
 

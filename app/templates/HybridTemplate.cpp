@@ -1,8 +1,8 @@
 // Template 131: the hybrid encryption dialog. Each label stands on the row of
 // its box; template order is tab order.
 
-#include "platform/Resources.h"
 #include "app/resource.h"
+#include "platform/Resources.h"
 
 namespace {
 

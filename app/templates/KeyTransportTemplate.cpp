@@ -1,7 +1,7 @@
 // Template 130: the key distribution demonstration.
 
-#include "platform/Resources.h"
 #include "app/resource.h"
+#include "platform/Resources.h"
 
 namespace {
 

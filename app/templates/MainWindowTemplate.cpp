@@ -1,7 +1,7 @@
 // Template 102: the main window, with menu 129 and the three key boxes.
 
-#include "platform/Resources.h"
 #include "app/resource.h"
+#include "platform/Resources.h"
 
 namespace {
 

@@ -3,13 +3,12 @@
 
 #include <QDir>
 #include <QImage>
-
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "platform/Resources.h"
 #include "app/resource.h"
+#include "platform/Resources.h"
 
 namespace {
 

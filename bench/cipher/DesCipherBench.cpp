@@ -2,11 +2,11 @@
 // text buffer with length 255, and the two 8-byte keys at the start of a
 // zero-filled 255-byte key buffer passed with keyLength 255.
 
-#include "cipher/DesCipher.h"
+#include <cstring>
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include "cipher/DesCipher.h"
 
 namespace {
 

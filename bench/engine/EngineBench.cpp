@@ -2,8 +2,6 @@
 // (the floor) and on GMP (the yardstick); the standard test; the encryption
 // and decryption of one 8-byte key file.
 
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "base/DriveC.h"
 #include "bench/engine/StraightLoops.h"
 #include "engine/CurveArithmetic.h"
-#include "base/DriveC.h"
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
 #include "engine/KeyGeneration.h"
@@ -113,8 +113,7 @@ void BM_EncryptDecryptKeyFile(benchmark::State& state) {
   const EccKeySet& keys = BenchKeys();
   std::srand(1);
   for (auto _ : state) {
-    const FileOutcome encrypted =
-        EccEncryptFile(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, "");
+    const FileOutcome encrypted = EccEncryptFile(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, "");
     const FileOutcome decrypted = EccDecryptFile(&keys.k, &keys.a, &keys.p, "");
     if (encrypted.status != FileStatus::Ok || decrypted.status != FileStatus::Ok) {
       state.SkipWithError("file operation failed");

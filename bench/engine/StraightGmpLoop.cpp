@@ -1,12 +1,8 @@
 #include "bench/engine/StraightLoops.h"
 
-StraightGmpLoop::StraightGmpLoop() {
-  mpz_inits(m_qx, m_qy, m_rx, m_ry, m_dx, m_dy, m_inv, m_lambda, m_t, nullptr);
-}
+StraightGmpLoop::StraightGmpLoop() { mpz_inits(m_qx, m_qy, m_rx, m_ry, m_dx, m_dy, m_inv, m_lambda, m_t, nullptr); }
 
-StraightGmpLoop::~StraightGmpLoop() {
-  mpz_clears(m_qx, m_qy, m_rx, m_ry, m_dx, m_dy, m_inv, m_lambda, m_t, nullptr);
-}
+StraightGmpLoop::~StraightGmpLoop() { mpz_clears(m_qx, m_qy, m_rx, m_ry, m_dx, m_dy, m_inv, m_lambda, m_t, nullptr); }
 
 // (x1, y1) + Q into R, then R becomes Q; (x1, y1) may be Q itself.
 bool StraightGmpLoop::Add(const mpz_t x1, const mpz_t y1, const mpz_t a, const mpz_t p) {
@@ -43,8 +39,7 @@ bool StraightGmpLoop::Add(const mpz_t x1, const mpz_t y1, const mpz_t a, const m
   return true;
 }
 
-void StraightGmpLoop::Multiply(const mpz_t gx, const mpz_t gy, const mpz_t k, const mpz_t a,
-                               const mpz_t p) {
+void StraightGmpLoop::Multiply(const mpz_t gx, const mpz_t gy, const mpz_t k, const mpz_t a, const mpz_t p) {
   mpz_set(m_qx, gx);
   mpz_set(m_qy, gy);
   const int digits = mpz_sgn(k) == 0 ? 1 : static_cast<int>(mpz_sizeinbase(k, 2));

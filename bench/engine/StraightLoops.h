@@ -14,8 +14,7 @@ class StraightTommathLoop {
   StraightTommathLoop& operator=(const StraightTommathLoop&) = delete;
 
   // The same window of 159 positions as ScalarMultiply.
-  void Multiply(const mp_int* gx, const mp_int* gy, const mp_int* k, const mp_int* a,
-                const mp_int* p);
+  void Multiply(const mp_int* gx, const mp_int* gy, const mp_int* k, const mp_int* a, const mp_int* p);
   const mp_int* X() const { return &m_qx; }
   const mp_int* Y() const { return &m_qy; }
 

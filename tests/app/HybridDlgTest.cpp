@@ -1,5 +1,3 @@
-#include "app/HybridDlg.h"
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -10,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/HybridDlg.h"
+#include "cipher/DesCipher.h"
+#include "engine/IntCodecs.h"
+#include "lessons/KeySetNotice.h"
 #include "platform/testing/TestHooks.h"
 #include "support/DialogTest.h"
 #include "support/FixedKeySet.h"
-#include "lessons/KeySetNotice.h"
-#include "cipher/DesCipher.h"
-#include "engine/IntCodecs.h"
 
 using TestHooks::DialogDriver;
 using TestHooks::RunModal;
@@ -63,7 +62,7 @@ std::string Repeat(const std::string& unit, int times) {
 const CString KeyLengthText = "2个密钥长度不是16个字符!";
 
 class HybridDlgTest : public DialogTest {
-protected:
+ protected:
   CHybridDlg m_dialog;
   void SetUp() override {
     DialogTest::SetUp();
@@ -139,8 +138,11 @@ TEST_F(HybridDlgTest, DecryptGivesTheTextBack) {
     if (std::count(cipher.begin(), cipher.begin() + 255, 0) > 0) zeroCipherText = candidate;
   }
   ASSERT_FALSE(zeroCipherText.empty());
-  const CString texts[] = {"hello", "混合加密的中文内容,带标点。", CString(zeroCipherText),
-                           CString(Repeat("x", 254)), CString(Repeat("汉", 127)),
+  const CString texts[] = {"hello",
+                           "混合加密的中文内容,带标点。",
+                           CString(zeroCipherText),
+                           CString(Repeat("x", 254)),
+                           CString(Repeat("汉", 127)),
                            CString(Repeat("a", 253) + "~")};
   for (const CString& text : texts) {
     CHybridDlg dialog;
@@ -307,13 +309,17 @@ TEST_F(HybridDlgTest, KeyFilesThatCannotBeMadeAreMessages) {
   };
   const CString desMessage = "des密钥文件打开失败" + CFile::RealPath("C:\\des.dat");
   const Case cases[] = {
-      {"record file is a directory", [](HybridDlgTest& t) { fs::create_directory(t.DrivePath("jiamides.dat")); },
-       IDC_ENCRYPT_KEYS, {"can not open the file!\n" + CFile::RealPath("C:\\jiamides.dat")}},
+      {"record file is a directory",
+       [](HybridDlgTest& t) { fs::create_directory(t.DrivePath("jiamides.dat")); },
+       IDC_ENCRYPT_KEYS,
+       {"can not open the file!\n" + CFile::RealPath("C:\\jiamides.dat")}},
       {"des.dat cannot be opened",
        [](HybridDlgTest& t) { fs::create_symlink("/nonexistent/velantrix/des.dat", t.DrivePath("des.dat")); },
-       IDC_ENCRYPT_KEYS, {desMessage, desMessage}},
+       IDC_ENCRYPT_KEYS,
+       {desMessage, desMessage}},
       {"decrypted key file is a directory",
-       [](HybridDlgTest& t) { fs::create_directory(t.DrivePath("jiemijiamides.dat")); }, IDC_DECRYPT_KEYS,
+       [](HybridDlgTest& t) { fs::create_directory(t.DrivePath("jiemijiamides.dat")); },
+       IDC_DECRYPT_KEYS,
        {"can not open the file!\n" + CFile::RealPath("C:\\jiemijiamides.dat")}},
   };
   for (const Case& c : cases) {
@@ -398,12 +404,15 @@ TEST_F(HybridDlgTest, LabelsStandOnTheRowsOfTheirBoxes) {
     EXPECT_TRUE(d.FontFamily() == "AR PL UMing CN" || d.FontFamily() == reinterpret_cast<const char*>(u8"宋体"))
         << d.FontFamily();
     EXPECT_TRUE(d.FontHasGlyphs(u8"请输入密钥需要加密内容解密后"));
-    const std::pair<CString, int> rows[] = {
-        {"请输入密钥1:", IDC_KEY1},           {"请输入密钥2:", IDC_KEY2},
-        {"需要加密内容", IDC_PLAINTEXT},      {"ECC加密密钥1内容", IDC_KEY1_ENCRYPTED},
-        {"ECC解密密钥1内容", IDC_KEY1_DECRYPTED}, {"ECC加密密钥2内容", IDC_KEY2_ENCRYPTED},
-        {"ECC解密密钥2内容", IDC_KEY2_DECRYPTED}, {"3Des加密后内容", IDC_CIPHER_HEX},
-        {"3Des解密后内容", IDC_DECRYPTED}};
+    const std::pair<CString, int> rows[] = {{"请输入密钥1:", IDC_KEY1},
+                                            {"请输入密钥2:", IDC_KEY2},
+                                            {"需要加密内容", IDC_PLAINTEXT},
+                                            {"ECC加密密钥1内容", IDC_KEY1_ENCRYPTED},
+                                            {"ECC解密密钥1内容", IDC_KEY1_DECRYPTED},
+                                            {"ECC加密密钥2内容", IDC_KEY2_ENCRYPTED},
+                                            {"ECC解密密钥2内容", IDC_KEY2_DECRYPTED},
+                                            {"3Des加密后内容", IDC_CIPHER_HEX},
+                                            {"3Des解密后内容", IDC_DECRYPTED}};
     int previousTop = -1;
     for (const auto& [text, id] : rows) {
       SCOPED_TRACE(id);

@@ -11,7 +11,7 @@ struct OriginCase {
 
 TEST(IconOrigin, CentresAThirtyTwoPixelIconTruncatingTowardZero) {
   const OriginCase cases[] = {
-      {36, 36, 2, 2}, {37, 37, 3, 3}, {30, 30, 0, 0}, {32, 32, 0, 0}, {33, 33, 1, 1},
+      {36, 36, 2, 2}, {37, 37, 3, 3},   {30, 30, 0, 0},       {32, 32, 0, 0},   {33, 33, 1, 1},
       {31, 31, 0, 0}, {29, 29, -1, -1}, {501, 351, 235, 160}, {0, 0, -15, -15},
   };
   for (const OriginCase& c : cases) {

@@ -1,12 +1,11 @@
-#include "app/KeyTransportDlg.h"
-
 #include <string>
 
+#include "app/KeyTransportDlg.h"
+#include "engine/IntCodecs.h"
+#include "lessons/KeySetNotice.h"
 #include "platform/testing/TestHooks.h"
 #include "support/DialogTest.h"
 #include "support/FixedKeySet.h"
-#include "lessons/KeySetNotice.h"
-#include "engine/IntCodecs.h"
 
 using TestHooks::DialogDriver;
 using TestHooks::RunModal;
@@ -16,13 +15,13 @@ namespace {
 const CString ServerWorking = "服务器开始工作...";
 
 CString ExpectedMessage(const CString& user1, const CString& user2, const EccKeySet& keys) {
-  return CString("传输用户") + user2 + "公钥至用户" + user1 + " : 公钥X坐标为:" +
-         CString(DisplayDigits(&keys.Kx)) + ",公钥Y坐标为:" + CString(DisplayDigits(&keys.Ky)) +
-         " ;传输用户" + user2 + "私钥: " + CString(DisplayDigits(&keys.k));
+  return CString("传输用户") + user2 + "公钥至用户" + user1 + " : 公钥X坐标为:" + CString(DisplayDigits(&keys.Kx)) +
+         ",公钥Y坐标为:" + CString(DisplayDigits(&keys.Ky)) + " ;传输用户" + user2 +
+         "私钥: " + CString(DisplayDigits(&keys.k));
 }
 
 class KeyTransportDlgTest : public DialogTest {
-protected:
+ protected:
   CKeyTransportDlg m_dialog;
   void SetUp() override {
     DialogTest::SetUp();

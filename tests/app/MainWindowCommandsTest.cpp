@@ -1,15 +1,14 @@
 // Commands 32772 and 32773 of the main window open the demonstration dialogs
 // on a copy of its key set.
 
-#include "app/VelantrixDlg.h"
-
 #include <functional>
 #include <map>
 
+#include "app/VelantrixDlg.h"
+#include "lessons/KeySetNotice.h"
 #include "platform/testing/TestHooks.h"
 #include "support/DialogTest.h"
 #include "support/FixedKeySet.h"
-#include "lessons/KeySetNotice.h"
 
 using TestHooks::DialogDriver;
 
@@ -24,7 +23,8 @@ void RunMainWindow(const std::map<UINT, std::function<void(DialogDriver&)>>& bod
     body->second(driver);
   };
   CVelantrixDlg mainWindow;
-  TestHooks::RunModal(mainWindow, [&](DialogDriver& driver) { drive(driver, mainWindow); }, drive);
+  TestHooks::RunModal(
+      mainWindow, [&](DialogDriver& driver) { drive(driver, mainWindow); }, drive);
 }
 
 using MainWindowCommandsTest = DialogTest;
@@ -51,8 +51,8 @@ TEST_F(MainWindowCommandsTest, KeyDistributionShowsTheMainWindowsKeys) {
        }},
   });
   ASSERT_FALSE(k.IsEmpty());
-  EXPECT_EQ(message, "传输用户李四公钥至用户张三 : 公钥X坐标为:" + x + ",公钥Y坐标为:" + y +
-                         " ;传输用户李四私钥: " + k);
+  EXPECT_EQ(message,
+            "传输用户李四公钥至用户张三 : 公钥X坐标为:" + x + ",公钥Y坐标为:" + y + " ;传输用户李四私钥: " + k);
 }
 
 TEST_F(MainWindowCommandsTest, HybridEncryptionWorksOnTheMainWindowsKeys) {

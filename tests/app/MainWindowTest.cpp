@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/IconOrigin.h"
 #include "app/VelantrixDlg.h"
@@ -35,7 +35,7 @@ std::function<void(DialogDriver&, CDialog&)> Noting(std::vector<UINT>& opened,
 }
 
 class MainWindowTest : public TempDriveC {
-protected:
+ protected:
   void TearDown() override {
     SetStandardTestClock({});
     TempDriveC::TearDown();
@@ -62,9 +62,12 @@ TEST_F(MainWindowTest, LayoutTextsStylesAndTabOrder) {
       const char* text;
     };
     const Expected expected[] = {
-        {IDC_LABEL_K, "Static", "私约K:"},      {IDC_LABEL_X, "Static", "公约X坐标:"},
-        {IDC_LABEL_Y, "Static", "公约Y坐标:"}, {IDC_EDIT_K, "Edit", ""},
-        {IDC_EDIT_X, "Edit", ""},                {IDC_EDIT_Y, "Edit", ""},
+        {IDC_LABEL_K, "Static", "私约K:"},
+        {IDC_LABEL_X, "Static", "公约X坐标:"},
+        {IDC_LABEL_Y, "Static", "公约Y坐标:"},
+        {IDC_EDIT_K, "Edit", ""},
+        {IDC_EDIT_X, "Edit", ""},
+        {IDC_EDIT_Y, "Edit", ""},
     };
     const auto controls = d.Controls();
     ASSERT_EQ(controls.size(), std::size(expected));
@@ -190,7 +193,8 @@ TEST_F(MainWindowTest, CommandValues16To31OpenTheAboutBox) {
         dlg.SendMessage(WM_SYSCOMMAND, 0x30010, 0);  // higher bits do not matter
         EXPECT_EQ(opened, std::vector<UINT>(17, IDD_ABOUTBOX));
         opened.clear();
-        for (UINT command : {15u, 32u, SC_MOVE, SC_MINIMIZE | 0x3u, SC_RESTORE}) dlg.SendMessage(WM_SYSCOMMAND, command, 0);
+        for (UINT command : {15u, 32u, SC_MOVE, SC_MINIMIZE | 0x3u, SC_RESTORE})
+          dlg.SendMessage(WM_SYSCOMMAND, command, 0);
         EXPECT_TRUE(opened.empty());
         EXPECT_TRUE(dlg.IsRunningModal());
       },

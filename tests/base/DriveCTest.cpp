@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "support/TempDriveC.h"
+#include <gtest/gtest.h>
+
 #include "base/DriveC.h"
+#include "support/TempDriveC.h"
 
 namespace {
 

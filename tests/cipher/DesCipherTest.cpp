@@ -1,11 +1,11 @@
-#include "support/DesCipherProbe.h"
-
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/DesCipherProbe.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ Bytes Pattern(std::size_t count, unsigned seed) {
 
 std::size_t Rounded(std::int32_t length) { return static_cast<std::size_t>((length + 7) & ~7); }
 
-Bytes Encrypt(const Bytes& in, std::int32_t length, const Bytes& key, std::int32_t keyLength,
-              bool decrypt = false) {
+Bytes Encrypt(const Bytes& in, std::int32_t length, const Bytes& key, std::int32_t keyLength, bool decrypt = false) {
   CDesCipher cipher;
   Bytes out(Rounded(length), 0);
   EXPECT_TRUE(cipher.Process(out.data(), in.data(), length, key.data(), keyLength, decrypt));

@@ -1,12 +1,12 @@
 // The known answers of the triple cipher, read from tests/data/des_triple.vec.
 
-#include "support/DesTripleCases.h"
-#include "cipher/DesCipher.h"
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
+#include "cipher/DesCipher.h"
+#include "support/DesTripleCases.h"
 
 namespace {
 

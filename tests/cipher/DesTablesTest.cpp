@@ -2,13 +2,13 @@
 // bit of the first byte, S-box output most significant bit first, halves
 // exchanged before IP^-1) must give published DES known answers.
 
-#include "cipher/DesTables.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+
+#include <gtest/gtest.h>
+
+#include "cipher/DesTables.h"
 
 namespace {
 
@@ -37,8 +37,7 @@ std::uint64_t TextbookDes(std::uint64_t key, std::uint64_t block, bool decrypt) 
   std::uint64_t left = ip >> 32;
   std::uint64_t right = ip & 0xFFFFFFFFU;
   for (int round = 0; round < 16; ++round) {
-    const std::uint64_t expanded =
-        Permute(right, 32, DesTables::E, 48) ^ roundKeys[decrypt ? 15 - round : round];
+    const std::uint64_t expanded = Permute(right, 32, DesTables::E, 48) ^ roundKeys[decrypt ? 15 - round : round];
     std::uint64_t substituted = 0;
     for (int box = 0; box < 8; ++box) {
       const std::uint64_t six = (expanded >> (42 - 6 * box)) & 0x3FU;

@@ -1,10 +1,5 @@
 // velantrix-cli des-encrypt and des-decrypt, run as a separate process.
 
-#include "support/DesTripleCases.h"
-#include "cipher/DesCipher.h"
-
-#include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +9,11 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cipher/DesCipher.h"
+#include "support/DesTripleCases.h"
 
 namespace {
 
@@ -59,9 +59,9 @@ TEST(DesCommands, KnownAnswersHoldThroughTheCommandLine) {
       const std::vector<unsigned char> bytes = c.Bytes(name);
       return BytesToLowerHex(bytes.data(), bytes.size());
     };
-    const RunResult r = RunCli({c.Flag("Decrypt") ? "des-decrypt" : "des-encrypt", hex("Key"), hex("In"),
-                                "--key-length", std::to_string(c.Int32("KeyLength")), "--length",
-                                std::to_string(c.Int32("Length"))});
+    const RunResult r =
+        RunCli({c.Flag("Decrypt") ? "des-decrypt" : "des-encrypt", hex("Key"), hex("In"), "--key-length",
+                std::to_string(c.Int32("KeyLength")), "--length", std::to_string(c.Int32("Length"))});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, hex("Out") + "\n");
   }
@@ -79,8 +79,7 @@ TEST(DesCommands, DefaultsAreTheByteCountsAndDataIsZeroFilled) {
   ASSERT_EQ(encrypted.status, 0) << encrypted.err;
   EXPECT_EQ(encrypted.out, BytesToLowerHex(expected.data(), 8) + "\n");
 
-  const RunResult decrypted =
-      RunCli({"des-decrypt", "31323334353637386162636465666768", encrypted.out.substr(0, 16)});
+  const RunResult decrypted = RunCli({"des-decrypt", "31323334353637386162636465666768", encrypted.out.substr(0, 16)});
   ASSERT_EQ(decrypted.status, 0) << decrypted.err;
   EXPECT_EQ(decrypted.out, "48656c6c6f000000\n");
 

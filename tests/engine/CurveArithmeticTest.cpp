@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "engine/CurveArithmetic.h"
+#include "support/FixedKeySet.h"
 #include "support/MpValue.h"
 #include "support/ReferenceCurve.h"
-#include "support/FixedKeySet.h"
-#include "engine/CurveArithmetic.h"
 
 namespace {
 
@@ -20,12 +20,9 @@ struct AddCase {
 };
 
 const AddCase AddCases[] = {
-    {"tangent", "3", "6", "3", "6", 80, 10},
-    {"tangent2", "17", "10", "17", "10", 32, 90},
-    {"chord", "3", "6", "17", "10", 85, 26},
-    {"chordSecondXSmaller", "17", "10", "3", "6", 85, 26},
-    {"chordNegatedY", "3", "6", "17", "-87", 85, 26},
-    {"tangentNegatedY", "3", "6", "3", "-91", 80, 10},
+    {"tangent", "3", "6", "3", "6", 80, 10},          {"tangent2", "17", "10", "17", "10", 32, 90},
+    {"chord", "3", "6", "17", "10", 85, 26},          {"chordSecondXSmaller", "17", "10", "3", "6", 85, 26},
+    {"chordNegatedY", "3", "6", "17", "-87", 85, 26}, {"tangentNegatedY", "3", "6", "3", "-91", 80, 10},
 };
 
 void PrintTo(const AddCase& c, std::ostream* out) { *out << c.name; }
@@ -36,14 +33,12 @@ TEST_P(PointAddTable, GivesTheReducedSum) {
   const AddCase& c = GetParam();
   const MpValue x1(c.x1), y1(c.y1), x2(c.x2), y2(c.y2);
   MpValue x3(11u), y3(22u);
-  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), SmallA.get(), false,
-           SmallP.get());
+  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), SmallA.get(), false, SmallP.get());
   EXPECT_EQ(x3, MpValue(c.x3));
   EXPECT_EQ(y3, MpValue(c.y3));
 
   MpValue fx(11u), fy(22u);
-  EXPECT_TRUE(PointAddFinite(x1.get(), y1.get(), x2.get(), y2.get(), fx.get(), fy.get(),
-                             SmallA.get(), SmallP.get()));
+  EXPECT_TRUE(PointAddFinite(x1.get(), y1.get(), x2.get(), y2.get(), fx.get(), fy.get(), SmallA.get(), SmallP.get()));
   EXPECT_EQ(fx, MpValue(c.x3));
   EXPECT_EQ(fy, MpValue(c.y3));
 
@@ -67,9 +62,8 @@ struct UntouchedCase {
 // Opposite points, a chord whose dx shares a factor with a composite modulus,
 // a tangent at y = 0, and a modulus without any inverses.
 const UntouchedCase UntouchedCases[] = {
-    {"oppositePoints", 97, 3, 6, 3, 91}, {"chordWithoutInverse", 91, 1, 5, 8, 9},
-    {"tangentAtYZero", 97, 5, 0, 5, 0},  {"modulusOne", 1, 3, 6, 17, 10},
-    {"modulusZero", 0, 3, 6, 17, 10},
+    {"oppositePoints", 97, 3, 6, 3, 91}, {"chordWithoutInverse", 91, 1, 5, 8, 9}, {"tangentAtYZero", 97, 5, 0, 5, 0},
+    {"modulusOne", 1, 3, 6, 17, 10},     {"modulusZero", 0, 3, 6, 17, 10},
 };
 
 void PrintTo(const UntouchedCase& c, std::ostream* out) { *out << c.name; }
@@ -80,14 +74,12 @@ TEST_P(PointAddUntouched, LeavesTheResultAsItWas) {
   const UntouchedCase& c = GetParam();
   const MpValue p(c.p), x1(c.x1), y1(c.y1), x2(c.x2), y2(c.y2);
   MpValue fx(11u), fy(22u);
-  EXPECT_FALSE(PointAddFinite(x1.get(), y1.get(), x2.get(), y2.get(), fx.get(), fy.get(),
-                              SmallA.get(), p.get()));
+  EXPECT_FALSE(PointAddFinite(x1.get(), y1.get(), x2.get(), y2.get(), fx.get(), fy.get(), SmallA.get(), p.get()));
   EXPECT_EQ(fx, MpValue(11u));
   EXPECT_EQ(fy, MpValue(22u));
 
   MpValue x3(11u), y3(22u);
-  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), SmallA.get(), false,
-           p.get());
+  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), SmallA.get(), false, p.get());
   EXPECT_EQ(x3, MpValue(11u));
   EXPECT_EQ(y3, MpValue(22u));
 }
@@ -98,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(SmallCurve, PointAddUntouched, ::testing::ValuesIn(Unto
 TEST(PointAdd, SecondIsInfinityCopiesTheFirstPoint) {
   const MpValue x1(3u), y1(6u), x2(17u), y2(10u);
   MpValue x3, y3;
-  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), SmallA.get(), true,
-           SmallP.get());
+  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), SmallA.get(), true, SmallP.get());
   EXPECT_EQ(x3, x1);
   EXPECT_EQ(y3, y1);
 }
@@ -107,8 +98,7 @@ TEST(PointAdd, SecondIsInfinityCopiesTheFirstPoint) {
 TEST(PointAdd, ResultMayShareObjectsWithTheSecondPoint) {
   const MpValue x1(3u), y1(6u);
   MpValue x2(17u), y2(10u);
-  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x2.get(), y2.get(), SmallA.get(), false,
-           SmallP.get());
+  PointAdd(x1.get(), y1.get(), x2.get(), y2.get(), x2.get(), y2.get(), SmallA.get(), false, SmallP.get());
   EXPECT_EQ(x2, MpValue(85u));
   EXPECT_EQ(y2, MpValue(26u));
 }

@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "support/MpValue.h"
-#include "support/TempDriveC.h"
-#include "support/FixedKeySet.h"
+#include <gtest/gtest.h>
+
 #include "engine/CurveArithmetic.h"
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
+#include "support/FixedKeySet.h"
+#include "support/MpValue.h"
+#include "support/TempDriveC.h"
 
 namespace {
 
@@ -66,8 +66,7 @@ TEST_F(DamagedFileTest, DamagedFilesDecryptToBoundedBytes) {
       {"overlongRecord",
        [](Bytes& b) {
          Bytes longRecord;
-         for (int i = 0; i < 400; ++i)
-           longRecord.insert(longRecord.end(), {0x01, 0x02, 0x03, 0x04});
+         for (int i = 0; i < 400; ++i) longRecord.insert(longRecord.end(), {0x01, 0x02, 0x03, 0x04});
          longRecord.push_back(0xFF);
          b.insert(b.begin(), longRecord.begin(), longRecord.end());
        }},

@@ -1,16 +1,17 @@
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "support/MpValue.h"
-#include "support/TempDriveC.h"
-#include "support/FixedKeySet.h"
+#include <gtest/gtest.h>
+
 #include "base/DriveC.h"
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
+#include "support/FixedKeySet.h"
+#include "support/MpValue.h"
+#include "support/TempDriveC.h"
 
 namespace {
 
@@ -46,9 +47,7 @@ class FileEncryptionTest : public TempDriveC {
   FileOutcome Encrypt(const std::string& suffix) {
     return EccEncryptFile(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, suffix);
   }
-  FileOutcome Decrypt(const std::string& suffix) {
-    return EccDecryptFile(&keys.k, &keys.a, &keys.p, suffix);
-  }
+  FileOutcome Decrypt(const std::string& suffix) { return EccDecryptFile(&keys.k, &keys.a, &keys.p, suffix); }
   void WriteKeyFile(const Bytes& bytes) {
     DriveCRoot();
     WriteFile(PathOf("des.dat"), bytes);
@@ -167,8 +166,7 @@ TEST_F(FileEncryptionTest, InputThatCannotBeReadIsReportedAndMakesNoOutput) {
   const std::string directory = Scratch() + "/directory";
   const std::string out = Scratch() + "/out.bin";
   ASSERT_EQ(mkdir(directory.c_str(), 0700), 0);
-  FileOutcome outcome =
-      EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, directory, out);
+  FileOutcome outcome = EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, directory, out);
   EXPECT_EQ(outcome.status, FileStatus::InputNotOpened);
   EXPECT_EQ(outcome.path, directory);
   EXPECT_FALSE(Exists(out));
@@ -184,10 +182,8 @@ TEST_F(FileEncryptionTest, PathCoreWorksBetweenAnyTwoFiles) {
   const std::string cipher = Scratch() + "/cipher.bin";
   const std::string back = Scratch() + "/back.bin";
   WriteFile(plain, Message(57));
-  ASSERT_EQ(
-      EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, plain, cipher)
-          .status,
-      FileStatus::Ok);
+  ASSERT_EQ(EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, plain, cipher).status,
+            FileStatus::Ok);
   ASSERT_EQ(EccDecryptFileAt(&keys.k, &keys.a, &keys.p, cipher, back).status, FileStatus::Ok);
   EXPECT_EQ(ReadFile(back), Message(57));
   EXPECT_FALSE(Exists(Root())) << "the path core does not touch drive C:";

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "support/MpValue.h"
+#include <gtest/gtest.h>
+
 #include "engine/IntCodecs.h"
+#include "support/MpValue.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ TEST(IntToBytes, ReversesBytesToIntForEveryPieceLength) {
     for (int i = 0; i < n; ++i) {
       piece.push_back(i % 3 == 0 ? 0xFF : static_cast<unsigned char>(i % 5 == 1 ? 0 : i * 37));
     }
-    for (const Bytes& data : {piece, Bytes(static_cast<std::size_t>(n), 0xFF),
-                              Bytes(static_cast<std::size_t>(n), 0x00)}) {
+    for (const Bytes& data :
+         {piece, Bytes(static_cast<std::size_t>(n), 0xFF), Bytes(static_cast<std::size_t>(n), 0x00)}) {
       Bytes withMarker = data;
       withMarker.push_back(0xFF);
       const MpValue v = FromBytes(withMarker);

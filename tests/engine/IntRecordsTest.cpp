@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "support/MpValue.h"
+#include <gtest/gtest.h>
+
 #include "engine/IntCodecs.h"
+#include "support/MpValue.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 
-#include "support/MpValue.h"
-#include "support/ReferenceCurve.h"
-#include "support/FixedKeySet.h"
+#include <gtest/gtest.h>
+
 #include "engine/CurveArithmetic.h"
 #include "engine/KeyGeneration.h"
+#include "support/FixedKeySet.h"
+#include "support/MpValue.h"
+#include "support/ReferenceCurve.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ bool IsPrime(const mp_int* v) {
 }
 
 bool SameKeySet(const EccKeySet& x, const EccKeySet& y) {
-  for (auto member : {&EccKeySet::Gx, &EccKeySet::Gy, &EccKeySet::k, &EccKeySet::a, &EccKeySet::b,
-                      &EccKeySet::Kx, &EccKeySet::Ky, &EccKeySet::p}) {
+  for (auto member : {&EccKeySet::Gx, &EccKeySet::Gy, &EccKeySet::k, &EccKeySet::a, &EccKeySet::b, &EccKeySet::Kx,
+                      &EccKeySet::Ky, &EccKeySet::p}) {
     if (mp_cmp(&(x.*member), &(y.*member)) != MP_EQ) return false;
   }
   return true;
@@ -100,8 +100,8 @@ TEST(RunStandardTest, KeySetHoldsEveryInvariant) {
     const mp_int* value;
     int bits;
   };
-  for (const Sized& s : {Sized{&keys.Gx, 30}, Sized{&keys.k, 160}, Sized{&keys.a, 30},
-                         Sized{&keys.b, 40}, Sized{&keys.p, 200}}) {
+  for (const Sized& s :
+       {Sized{&keys.Gx, 30}, Sized{&keys.k, 160}, Sized{&keys.a, 30}, Sized{&keys.b, 40}, Sized{&keys.p, 200}}) {
     EXPECT_EQ(mp_count_bits(s.value), s.bits);
     EXPECT_TRUE(IsPrime(s.value));
   }
@@ -130,8 +130,8 @@ TEST(RunStandardTest, SameClockSecondGivesTheSameKeySet) {
 TEST(RunStandardTest, ReplacesEveryValueOfTheKeySet) {
   ClockGuard clock(FixedSecond);
   EccKeySet keys;
-  for (auto member : {&EccKeySet::Gx, &EccKeySet::Gy, &EccKeySet::k, &EccKeySet::a, &EccKeySet::b,
-                      &EccKeySet::Kx, &EccKeySet::Ky, &EccKeySet::p}) {
+  for (auto member : {&EccKeySet::Gx, &EccKeySet::Gy, &EccKeySet::k, &EccKeySet::a, &EccKeySet::b, &EccKeySet::Kx,
+                      &EccKeySet::Ky, &EccKeySet::p}) {
     mp_set_u32(&(keys.*member), 12345u);
   }
   RunStandardTest(&keys);

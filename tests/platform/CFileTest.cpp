@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "base/DriveC.h"
 #include "platform/CFile.h"
@@ -14,7 +14,7 @@
 namespace {
 
 class CFileTest : public TempDriveC {
-protected:
+ protected:
   void SetUp() override {
     TempDriveC::SetUp();
     CreateRoot();

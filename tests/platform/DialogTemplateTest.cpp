@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/DialogUnits.h"
 #include "platform/testing/TestHooks.h"
 #include "support/TestDialog.h"
-#include "platform/DialogUnits.h"
 
 namespace {
 

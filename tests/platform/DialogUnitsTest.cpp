@@ -26,10 +26,10 @@ TEST(DialogUnits, AverageWidthAsWindowsComputesIt) {
 TEST(DialogUnits, EachValueIsMappedOnItsOwn) {
   const BaseUnits units{6, 13};
   const PixelRect r = MapDialogRect(77, 64, 241, 15, units);
-  EXPECT_EQ(r.x, 116);       // 115.5
+  EXPECT_EQ(r.x, 116);  // 115.5
   EXPECT_EQ(r.y, 104);
-  EXPECT_EQ(r.width, 362);   // 361.5
-  EXPECT_EQ(r.height, 24);   // 24.375
+  EXPECT_EQ(r.width, 362);  // 361.5
+  EXPECT_EQ(r.height, 24);  // 24.375
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Afx.h"
 
@@ -9,7 +9,7 @@ namespace {
 std::vector<const char*> g_calls;
 
 class CBaseWnd : public CWnd {
-public:
+ public:
   afx_msg void OnFirst() { g_calls.push_back("base first"); }
   afx_msg void OnSecond() { g_calls.push_back("base second"); }
   afx_msg void OnTimer(UINT nIDEvent) {
@@ -26,7 +26,7 @@ BEGIN_MESSAGE_MAP(CBaseWnd, CWnd)
 END_MESSAGE_MAP()
 
 class CDerivedWnd : public CBaseWnd {
-public:
+ public:
   afx_msg void OnFirst() { g_calls.push_back("derived first"); }
   DECLARE_MESSAGE_MAP()
 };
@@ -36,7 +36,7 @@ BEGIN_MESSAGE_MAP(CDerivedWnd, CBaseWnd)
 END_MESSAGE_MAP()
 
 class CTestApp : public CWinApp {
-public:
+ public:
   afx_msg void OnHelpCommand() { g_calls.push_back("app help"); }
   DECLARE_MESSAGE_MAP()
 };

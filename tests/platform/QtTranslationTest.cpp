@@ -1,10 +1,9 @@
 // Built without the code page 936 literals: it speaks to Qt directly.
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QString>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 TEST(QtTranslation, QtOwnTextsAreChinese) {
   // The edit boxes' context menu takes its items from these texts.

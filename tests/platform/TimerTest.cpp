@@ -10,7 +10,7 @@ using TestHooks::DialogDriver;
 using TestHooks::RunModal;
 
 class CEndingDlg : public CTestDlg {
-protected:
+ protected:
   BOOL OnInitDialog() override {
     CTestDlg::OnInitDialog();
     SetTimer(7, 10, nullptr);
@@ -28,7 +28,7 @@ BEGIN_MESSAGE_MAP(CEndingDlg, CTestDlg)
 END_MESSAGE_MAP()
 
 class TimerTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override { TestHooks::UseManualTimers(true); }
   void TearDown() override { TestHooks::UseManualTimers(false); }
 };

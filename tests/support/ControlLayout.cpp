@@ -1,9 +1,8 @@
 #include "support/ControlLayout.h"
 
-#include <QImage>
-
 #include <unistd.h>
 
+#include <QImage>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -14,9 +13,8 @@
 namespace {
 
 std::string Describe(const TestHooks::ControlInfo& c) {
-  return "control " + std::to_string(c.id) + " \"" + cp936::ToUtf8(c.text.Bytes()) + "\" at (" +
-         std::to_string(c.x) + ", " + std::to_string(c.y) + ") size " + std::to_string(c.width) + "x" +
-         std::to_string(c.height);
+  return "control " + std::to_string(c.id) + " \"" + cp936::ToUtf8(c.text.Bytes()) + "\" at (" + std::to_string(c.x) +
+         ", " + std::to_string(c.y) + ") size " + std::to_string(c.width) + "x" + std::to_string(c.height);
 }
 
 }  // namespace
@@ -27,8 +25,8 @@ std::string Describe(const TestHooks::ControlInfo& c) {
     const TestHooks::ControlInfo& a = controls[i];
     if (a.width <= 0 || a.height <= 0 || a.x < 0 || a.y < 0 || a.x + a.width > clientWidth ||
         a.y + a.height > clientHeight)
-      return ::testing::AssertionFailure() << Describe(a) << " is not inside the client area " << clientWidth << "x"
-                                           << clientHeight;
+      return ::testing::AssertionFailure()
+             << Describe(a) << " is not inside the client area " << clientWidth << "x" << clientHeight;
     for (std::size_t j = i + 1; j < controls.size(); ++j) {
       const TestHooks::ControlInfo& b = controls[j];
       if (a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
@@ -69,9 +67,9 @@ ClientShot::ClientShot(const TestHooks::DialogDriver& driver) {
   std::map<unsigned, int> counts;
   for (int y = c.y; y < c.y + c.height; ++y)
     for (int x = c.x; x < c.x + c.width; ++x) ++counts[Pixel(x, y)];
-  const unsigned background =
-      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
-          ->first;
+  const unsigned background = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                return a.second < b.second;
+                              })->first;
 
   int top = c.y + c.height, bottom = -1;
   for (int y = c.y; y < c.y + c.height; ++y)

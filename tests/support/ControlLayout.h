@@ -2,9 +2,9 @@
 // What the user sees of a running dialog's layout: controls inside the client
 // area and apart, a label on the row of its box, and texts drawn whole.
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/testing/TestHooks.h"
 
@@ -18,7 +18,7 @@
 
 // A fresh rendering of the client area.
 class ClientShot {
-public:
+ public:
   explicit ClientShot(const TestHooks::DialogDriver& driver);
 
   // The static control's text is drawn on one line: the control is at least
@@ -28,7 +28,7 @@ public:
   // control one line tall goes unseen.
   ::testing::AssertionResult TextShownWhole(const TestHooks::ControlInfo& control, int lineHeight) const;
 
-private:
+ private:
   unsigned Pixel(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
 
   int m_width = 0;

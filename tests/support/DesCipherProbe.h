@@ -4,7 +4,7 @@
 #include "cipher/DesCipher.h"
 
 class CDesCipherProbe : public CDesCipher {
-public:
+ public:
   using CDesCipher::CryptBlock;
   using CDesCipher::ScheduleRoundKeys;
 };

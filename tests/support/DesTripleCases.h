@@ -1,10 +1,10 @@
 #pragma once
 // The known answers of the triple cipher, tests/data/des_triple.vec.
 
-#include "support/KnownAnswerFile.h"
-
 #include <string>
 #include <vector>
+
+#include "support/KnownAnswerFile.h"
 
 inline const std::string DesTripleFile = std::string(VELANTRIX_TEST_DATA_DIR) + "/des_triple.vec";
 

@@ -17,16 +17,15 @@ std::vector<CString> MessageTexts();
 // Drive C: is a directory with a Chinese name, so paths in messages are
 // checked in code page 936.
 class DialogTest : public TempDriveC {
-protected:
+ protected:
   DialogTest() : TempDriveC(reinterpret_cast<const char*>(u8"驱动器C")) {}
   void SetUp() override;
   void TearDown() override;
 
-public:
+ public:
   std::string DrivePath(const std::string& name) const { return PathOf(name); }
   bool Exists(const std::string& name) const;
   std::string ReadFile(const std::string& name) const;
   void WriteFile(const std::string& name, const std::string& bytes) const;
   std::vector<std::string> DriveFiles() const;
-
 };

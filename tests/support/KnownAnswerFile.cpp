@@ -69,7 +69,7 @@ long long KnownAnswerCase::Integer(const std::string& name) const {
   const std::string& text = Text(name);
   const std::size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
   if (first == text.size() || !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(),
-                                            [](char c) { return c >= '0' && c <= '9'; }))
+                                           [](char c) { return c >= '0' && c <= '9'; }))
     Fail(name, "not a decimal integer: '" + text + "'");
   errno = 0;
   const long long value = std::strtoll(text.c_str(), nullptr, 10);
@@ -99,8 +99,7 @@ std::vector<KnownAnswerCase> ParseKnownAnswers(std::istream& text, const std::st
     open = false;
     const KnownAnswerCase& done = cases.back();
     for (const std::string& name : names)
-      if (done.Values().count(name) == 0)
-        throw KnownAnswerError(done.Where() + ": the case has no " + name);
+      if (done.Values().count(name) == 0) throw KnownAnswerError(done.Where() + ": the case has no " + name);
   };
 
   std::string raw;
@@ -119,8 +118,7 @@ std::vector<KnownAnswerCase> ParseKnownAnswers(std::istream& text, const std::st
     const std::string name = Trimmed(line.substr(0, equals));
     if (name.empty() || !std::all_of(name.begin(), name.end(), IsNameChar))
       FailAt(file, lineNumber, "expected 'Name = value': " + line);
-    if (std::find(names.begin(), names.end(), name) == names.end())
-      FailAt(file, lineNumber, "unknown name " + name);
+    if (std::find(names.begin(), names.end(), name) == names.end()) FailAt(file, lineNumber, "unknown name " + name);
 
     if (!open) {
       cases.emplace_back(file, lineNumber);

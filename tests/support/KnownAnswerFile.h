@@ -15,12 +15,12 @@
 
 // "file:line: what".
 class KnownAnswerError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
 class KnownAnswerCase {
-public:
+ public:
   KnownAnswerCase(std::string file, int line) : m_file(std::move(file)), m_line(line) {}
 
   // "file:line" of the case's first line.
@@ -37,7 +37,7 @@ public:
   // 0 or 1.
   bool Flag(const std::string& name) const;
 
-private:
+ private:
   friend std::vector<KnownAnswerCase> ParseKnownAnswers(std::istream&, const std::string&,
                                                         const std::vector<std::string>&);
   // False when the case already has the name.

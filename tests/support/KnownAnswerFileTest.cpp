@@ -1,12 +1,12 @@
 // The known-answer file reader: cases, values and the errors it reports.
 
-#include "support/KnownAnswerFile.h"
-
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/KnownAnswerFile.h"
 
 namespace {
 

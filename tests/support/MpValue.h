@@ -1,11 +1,11 @@
 #pragma once
 // An owned mp_int for tests, made from decimal text or a small number.
 
-#include <tommath.h>
-
 #include <cstdint>
 #include <ostream>
 #include <string>
+
+#include <tommath.h>
 
 class MpValue {
  public:

@@ -28,8 +28,7 @@ MpValue Inverse(const MpValue& v, const MpValue& p) {
 
 }  // namespace
 
-ReferencePoint ReferenceAdd(const ReferencePoint& p1, const ReferencePoint& p2, const MpValue& a,
-                            const MpValue& p) {
+ReferencePoint ReferenceAdd(const ReferencePoint& p1, const ReferencePoint& p2, const MpValue& a, const MpValue& p) {
   if (p1.infinity) return p2;
   if (p2.infinity) return p1;
   MpValue lambda;
@@ -50,8 +49,7 @@ ReferencePoint ReferenceAdd(const ReferencePoint& p1, const ReferencePoint& p2, 
   return sum;
 }
 
-ReferencePoint ReferenceMultiply(const ReferencePoint& g, const MpValue& m, const MpValue& a,
-                                 const MpValue& p) {
+ReferencePoint ReferenceMultiply(const ReferencePoint& g, const MpValue& m, const MpValue& a, const MpValue& p) {
   ReferencePoint result{MpValue(), MpValue(), true};
   ReferencePoint addend = g;
   for (int bit = 0; bit < m.Bits(); ++bit) {

@@ -9,9 +9,7 @@ struct ReferencePoint {
   bool infinity = false;
 };
 
-ReferencePoint ReferenceAdd(const ReferencePoint& p1, const ReferencePoint& p2, const MpValue& a,
-                            const MpValue& p);
+ReferencePoint ReferenceAdd(const ReferencePoint& p1, const ReferencePoint& p2, const MpValue& a, const MpValue& p);
 
 // m*G by right-to-left double-and-add over the bits of m.
-ReferencePoint ReferenceMultiply(const ReferencePoint& g, const MpValue& m, const MpValue& a,
-                                 const MpValue& p);
+ReferencePoint ReferenceMultiply(const ReferencePoint& g, const MpValue& m, const MpValue& a, const MpValue& p);

@@ -8,8 +8,7 @@
 #include <iterator>
 
 void TempDriveC::SetUp() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "velantrix-test-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "velantrix-test-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   m_scratch = pattern;
   m_root = m_scratch + "/" + m_folder;
@@ -34,8 +33,7 @@ void TempDriveC::CreateRoot() const { ASSERT_TRUE(std::filesystem::create_direct
 
 void TempDriveC::WriteFile(const std::string& path, const std::vector<unsigned char>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<unsigned char> TempDriveC::ReadFile(const std::string& path) {

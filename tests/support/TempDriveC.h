@@ -3,11 +3,11 @@
 // environment restored and the directory removed afterwards. The root itself
 // is left for the code under test to create, unless a test calls CreateRoot.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 class TempDriveC : public ::testing::Test {
  protected:

@@ -16,7 +16,7 @@ constexpr UINT ID_TEST_COMMAND = 33001;
 constexpr UINT IDR_TEST_MENU = 9002;
 
 class CTestDlg : public CDialog {
-public:
+ public:
   CTestDlg() : CDialog(IDD_TEST) {}
 
   CString m_strKey;
@@ -29,7 +29,7 @@ public:
   bool m_passSysCommands = true;
   int m_oks = 0;
 
-protected:
+ protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void OnOK() override;
 

@@ -74,7 +74,8 @@ void DialogDriver::Type(int id, std::u8string_view utf8) {
   if (!control) return;
   control->setFocus(Qt::MouseFocusReason);
   if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->end(false);
-  const QString text = QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size()));
+  const QString text =
+      QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size()));
   for (qsizetype i = 0; i < text.size();) {
     const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     const QString unit = text.mid(i, n);
@@ -86,7 +87,8 @@ void DialogDriver::Type(int id, std::u8string_view utf8) {
 
 void DialogDriver::TypeText(int id, const CString& text) {
   const QByteArray utf8 = qttext::ToQString(text).toUtf8();
-  Type(id, std::u8string_view(reinterpret_cast<const char8_t*>(utf8.constData()), static_cast<std::size_t>(utf8.size())));
+  Type(id,
+       std::u8string_view(reinterpret_cast<const char8_t*>(utf8.constData()), static_cast<std::size_t>(utf8.size())));
 }
 
 void DialogDriver::Paste(int id, std::u8string_view utf8) {
@@ -128,7 +130,9 @@ std::vector<MenuItemInfo> DialogDriver::MenuBarItems() const {
   return host && host->MenuBar() ? ItemsOf(host->MenuBar()->actions()) : std::vector<MenuItemInfo>{};
 }
 
-void DialogDriver::PressEnter() { SendKey(FocusTarget(m_dialog), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); }
+void DialogDriver::PressEnter() {
+  SendKey(FocusTarget(m_dialog), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+}
 void DialogDriver::PressEscape() { SendKey(FocusTarget(m_dialog), Qt::Key_Escape, Qt::NoModifier); }
 void DialogDriver::PressTab() { SendKey(FocusTarget(m_dialog), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); }
 
@@ -214,9 +218,20 @@ std::vector<ControlInfo> DialogDriver::Controls() const {
   DialogHost* host = HostOf(m_dialog);
   if (!host) return infos;
   for (const auto& [id, widget] : host->Controls()) {
-    ControlInfo info{id, "", widget->x(), widget->y(), widget->width(), widget->height(),
-                     qttext::FromQString(widgettext::Get(widget)), false, false, false,
-                     (widget->focusPolicy() & Qt::TabFocus) != 0, false, false, -1};
+    ControlInfo info{id,
+                     "",
+                     widget->x(),
+                     widget->y(),
+                     widget->width(),
+                     widget->height(),
+                     qttext::FromQString(widgettext::Get(widget)),
+                     false,
+                     false,
+                     false,
+                     (widget->focusPolicy() & Qt::TabFocus) != 0,
+                     false,
+                     false,
+                     -1};
     if (auto* label = qobject_cast<StaticControl*>(widget)) {
       info.className = "Static";
       info.centred = label->Centred();
@@ -292,7 +307,8 @@ bool DialogDriver::FontHasGlyphs(std::u8string_view utf8) const {
   DialogHost* host = HostOf(m_dialog);
   if (!host) return false;
   const QFontMetrics metrics(host->font());
-  const QString text = QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size()));
+  const QString text =
+      QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size()));
   for (char32_t ch : text.toUcs4())
     if (!metrics.inFontUcs4(ch)) return false;
   return true;

@@ -14,11 +14,11 @@ namespace TestHooks {
 
 struct ControlInfo {
   int id;
-  std::string className;  // "Static", "Edit", "Button", "Icon"
+  std::string className;    // "Static", "Edit", "Button", "Icon"
   int x, y, width, height;  // pixels, client coordinates
   CString text;             // code page 936
   bool centred, wordWrap, border, tabStop, defaultButton, autoHScroll;
-  int maxBytes;             // edit box byte limit, -1 for none
+  int maxBytes;  // edit box byte limit, -1 for none
 };
 
 struct MenuItemInfo {
@@ -28,7 +28,7 @@ struct MenuItemInfo {
 };
 
 class DialogDriver {
-public:
+ public:
   explicit DialogDriver(CDialog& dialog);
 
   // A click at the end of the box's text, then key presses, one character at a time.
@@ -56,18 +56,18 @@ public:
   std::vector<MenuItemInfo> SystemMenuItems() const;
   void ChooseSystemMenuItem(UINT id);
 
-  CString Text(int id) const;   // code page 936
+  CString Text(int id) const;  // code page 936
   std::u8string TextUtf8(int id) const;
   CString Caption() const;
-  int FocusedId() const;        // IDC_STATIC when no control has the focus
+  int FocusedId() const;  // IDC_STATIC when no control has the focus
   ControlInfo Control(int id) const;
   std::vector<ControlInfo> Controls() const;  // template order
   std::vector<int> TabOrder() const;          // ids of the tab stops, following focus
   int ClientWidth() const;
   int ClientHeight() const;
   int MenuBarHeight() const;
-  int BaseUnitX() const;   // average character width of the dialog font
-  int BaseUnitY() const;   // character height of the dialog font
+  int BaseUnitX() const;  // average character width of the dialog font
+  int BaseUnitY() const;  // character height of the dialog font
   std::string FontFamily() const;
   // Whether the dialog font has a glyph for every character of the text.
   bool FontHasGlyphs(std::u8string_view utf8) const;
@@ -75,7 +75,7 @@ public:
   // 0xAARRGGBB of the client area's pixel (x, y) in a fresh rendering of the window.
   unsigned PixelAt(int x, int y) const;
 
-private:
+ private:
   CDialog& m_dialog;
 };
 

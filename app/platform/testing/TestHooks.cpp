@@ -1,10 +1,10 @@
 #include "platform/testing/TestHooks.h"
 
-#include "platform/CDialog.h"
 #include <QApplication>
 
-#include "platform/Seam.h"
+#include "platform/CDialog.h"
 #include "platform/PlatformStart.h"
+#include "platform/Seam.h"
 #include "platform/TimerSource.h"
 
 namespace TestHooks {
