@@ -2,13 +2,14 @@
 // the same engine, cipher and buffers as its dialogs. Prints UTF-8; the texts
 // that the dialogs hold in code page 936 are converted on the way in and out.
 
+#include "cli/DemoCommand.h"
+
 #include <cstdio>
 #include <string>
 
 #include "base/Cp936.h"
 #include "base/DriveC.h"
 #include "cipher/DesCipher.h"
-#include "cli/Commands.h"
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"

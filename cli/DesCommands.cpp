@@ -1,5 +1,7 @@
 // des-encrypt and des-decrypt: the two-key triple cipher over a buffer given in hex.
 
+#include "cli/DesCommands.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "cipher/DesCipher.h"
-#include "cli/Commands.h"
 #include "engine/IntCodecs.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // keygen, show, mul, add, encrypt-file and decrypt-file.
 
+#include "cli/EccCommands.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/Commands.h"
 #include "cli/DecimalText.h"
 #include "cli/KeySetFile.h"
 #include "engine/CurveArithmetic.h"
