@@ -82,6 +82,9 @@ void WriteIntBytes(const mp_int* v, FILE* out) {
   std::fwrite(buffer.data(), 1, static_cast<std::size_t>(count), out);
 }
 
+// The record file decryption reads, without the drive.
+std::string DecryptionSource(const std::string& suffix) { return suffix == "1" ? "jiami1des.dat" : "jiamides.dat"; }
+
 }  // namespace
 
 FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy, const mp_int* a,
@@ -146,13 +149,9 @@ FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p, 
 
 std::string EncryptedKeyFileName(const std::string& suffix) { return "C:\\jiami" + suffix + "des.dat"; }
 
-std::string DecryptionSourceName(const std::string& suffix) {
-  return suffix == "1" ? "C:\\jiami1des.dat" : "C:\\jiamides.dat";
-}
+std::string DecryptionSourceName(const std::string& suffix) { return "C:\\" + DecryptionSource(suffix); }
 
-std::string DecryptedKeyFileName(const std::string& suffix) {
-  return "C:\\jiemi" + suffix + DecryptionSourceName(suffix).substr(3);
-}
+std::string DecryptedKeyFileName(const std::string& suffix) { return "C:\\jiemi" + suffix + DecryptionSource(suffix); }
 
 FileOutcome EccEncryptFile(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy, const mp_int* a,
                            const mp_int* p, std::string suffix) {

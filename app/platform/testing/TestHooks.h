@@ -4,11 +4,8 @@
 // driver that works a running dialog through its real widgets.
 
 #include <functional>
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "platform/CString.h"
 #include "platform/Seam.h"
 #include "platform/WinTypes.h"
 
