@@ -11,7 +11,7 @@
 
 std::unique_ptr<QApplication> StartQtApplication(int& argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("velantrix"));
-  QApplication::setDesktopFileName(QStringLiteral("velantrix"));
+  QApplication::setDesktopFileName(QStringLiteral("org.velantrix.Velantrix"));
   InstallAccessibility();
   auto app = std::make_unique<QApplication>(argc, argv);
   if (const VersionInfo* version = FindVersionInfo(); version && version->productVersion)
