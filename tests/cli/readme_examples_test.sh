@@ -12,6 +12,7 @@ set -euo pipefail
 cli=$1
 readme=${2:-$(dirname "$0")/../../README.md}
 [ -x "$cli" ] || { echo "FAIL: no CLI at $cli" >&2; exit 1; }
+cli=$(cd "$(dirname "$cli")" && pwd)/$(basename "$cli")  # the blocks run elsewhere
 [ -f "$readme" ] || { echo "FAIL: no README at $readme" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
