@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QByteArray>
@@ -11,6 +10,8 @@
 #include <QStyleFactory>
 #include <QTranslator>
 #include <cstdio>
+
+#include <xcb/xcb.h>
 
 #include "platform/DialogFont.h"
 #include "platform/Resources.h"
@@ -91,22 +92,20 @@ bool DisplayAvailable() {
 }
 
 void ReportNoDisplay(const char* programName) {
-  const QByteArray program = programName && *programName ? programName : "velantrix";
-  const QByteArray cli = CliCommand(program);
-  const QByteArray display = Env("DISPLAY");
-  const QString zhWhich = display.isEmpty() ? QString::fromUtf16(u"未设置 DISPLAY")
-                                            : QStringLiteral("DISPLAY=%1").arg(QString::fromLocal8Bit(display));
-  const QString enWhich = display.isEmpty() ? QStringLiteral("DISPLAY is not set")
-                                            : QStringLiteral("DISPLAY=%1").arg(QString::fromLocal8Bit(display));
-  const QString message =
-      QString::fromUtf16(u"velantrix：无法打开图形显示（%1），不能显示窗口。\n"
-                         u"  在虚拟显示上启动：xvfb-run -a %2\n"
-                         u"  在终端里看同样的演示：%3 demo\n")
-          .arg(zhWhich, QString::fromLocal8Bit(program), QString::fromLocal8Bit(cli)) +
-      QStringLiteral("velantrix: no display could be opened (%1), so the window cannot be shown.\n"
-                     "  To start it on a virtual display: xvfb-run -a %2\n"
-                     "  To see the same demonstrations in a terminal: %3 demo\n")
-          .arg(enWhich, QString::fromLocal8Bit(program), QString::fromLocal8Bit(cli));
+  const QString program = QString::fromLocal8Bit(programName && *programName ? programName : "velantrix");
+  const QString cli = QString::fromLocal8Bit(CliCommand(program.toLocal8Bit()));
+  const QString display = QString::fromLocal8Bit(Env("DISPLAY"));
+  const QString zh = QString::fromUtf16(
+      u"velantrix：无法打开图形显示（%1），不能显示窗口。\n"
+      u"  在虚拟显示上启动：xvfb-run -a %2\n"
+      u"  在终端里看同样的演示：%3 demo\n");
+  const QString en = QStringLiteral(
+      "velantrix: no display could be opened (%1), so the window cannot be shown.\n"
+      "  To start it on a virtual display: xvfb-run -a %2\n"
+      "  To see the same demonstrations in a terminal: %3 demo\n");
+  const QString zhWhich = display.isEmpty() ? QString::fromUtf16(u"未设置 DISPLAY") : "DISPLAY=" + display;
+  const QString enWhich = display.isEmpty() ? QStringLiteral("DISPLAY is not set") : "DISPLAY=" + display;
+  const QString message = zh.arg(zhWhich, program, cli) + en.arg(enWhich, program, cli);
   std::fputs(message.toLocal8Bit().constData(), stderr);
   std::fflush(stderr);
 }
