@@ -22,7 +22,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib, GObject  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 MAIN_CAPTION = "Velantrix加密解密-"
 TRANSPORT_CAPTION = "密钥传输模拟"
@@ -181,11 +181,6 @@ def press_without_waiting(node):
     return True
 
 
-def announced_name(event):
-    data = event.any_data
-    return data.get_value() if isinstance(data, GObject.Value) else data
-
-
 def menu_item(window, name):
     return named(window, (Atspi.Role.MENU_ITEM,), name)
 
@@ -258,8 +253,8 @@ def key_distribution(app, main_window, keys):
     button = require("the push button '开始传输' with a Press action",
                      named(dialog, (Atspi.Role.PUSH_BUTTON,), "开始传输"), dialog)
 
-    announced = []  # the names announced since "开始传输"
-    listener = Atspi.EventListener.new(lambda event: announced.append(announced_name(event)))
+    announced = set()  # the paths of the objects whose name changed since "开始传输"
+    listener = Atspi.EventListener.new(lambda event: announced.add(event.source.path))
     listener.register("object:property-change:accessible-name")
     started = time.monotonic()
     require("'开始传输' pressed", press(button), dialog)
@@ -273,7 +268,7 @@ def key_distribution(app, main_window, keys):
             continue
         if at < seconds - 0.2:
             fail(f"the {what} {seconds} s after '开始传输', not {at:.2f} s", dialog)
-        if not wait_for(lambda: text in announced, 2):
+        if not wait_for(lambda: found.path in announced, 2):
             fail(f"the {what}'s change of name announced", dialog)
     listener.deregister("object:property-change:accessible-name")
     return dialog
