@@ -288,7 +288,9 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = subprocess.Popen([sys.argv[1]], env=env)
     try:
-        app = wait_for(find_app, 30)
+        app = wait_for(lambda: find_app() or program.poll() is not None, 30)
+        if program.returncode is not None:
+            require(f"the program running, not exited with status {program.returncode}", False, None)
         require("the application 'velantrix' on the AT-SPI desktop", app, Atspi.get_desktop(0))
         main_window, keys = standard_test(app)
         dialog = key_distribution(app, main_window, keys)
