@@ -42,6 +42,23 @@ class BackgroundArea : public QWidget {
 
 Qt::FocusPolicy FocusFor(DWORD style) { return (style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus; }
 
+int RowOverlap(const ControlTemplate& a, const ControlTemplate& b) {
+  return std::min(a.y + a.cy, b.y + b.cy) - std::max(a.y, b.y);
+}
+
+// The static text a sighted user pairs with an edit box: on its row (the
+// most vertical overlap) and to its left, the nearest of equals.
+const ControlTemplate* LabelOf(const ControlTemplate& box, const std::vector<ControlTemplate>& controls) {
+  const ControlTemplate* best = nullptr;
+  for (const ControlTemplate& c : controls) {
+    if (c.kind != ControlKind::Static || c.x >= box.x || RowOverlap(c, box) <= 0) continue;
+    if (!best || RowOverlap(c, box) > RowOverlap(*best, box) ||
+        (RowOverlap(c, box) == RowOverlap(*best, box) && c.x + c.cx > best->x + best->cx))
+      best = &c;
+  }
+  return best;
+}
+
 }  // namespace
 
 DialogHost::DialogHost(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
@@ -76,6 +93,7 @@ DialogHost::DialogHost(CDialog& owner, const DialogTemplate& dialogTemplate, QWi
       previous = widget;
     }
   }
+  PairLabels();
   qApp->installEventFilter(this);
 }
 
@@ -97,6 +115,17 @@ void DialogHost::BuildMenuBar(UINT menuId) {
     action->setData(item.id);
     const UINT id = item.id;
     connect(action, &QAction::triggered, this, [this, id] { SendCommand(static_cast<int>(id)); });
+  }
+}
+
+void DialogHost::PairLabels() {
+  const std::vector<ControlTemplate>& controls = m_template.controls;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].kind != ControlKind::Edit) continue;
+    const ControlTemplate* label = LabelOf(controls[i], controls);
+    if (!label) continue;
+    const auto index = static_cast<std::size_t>(label - controls.data());
+    static_cast<StaticControl*>(m_controls[index].second)->SetLabelled(m_controls[i].second);
   }
 }
 
@@ -237,16 +266,45 @@ void DialogHost::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
 }
 
+// Alt pressed and released alone, as the window system delivers it.
+void DialogHost::GiveMenuBarTheKeyboard(QWidget* focused) {
+  if (!m_menuBar) return;
+  QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+  shortcut.ignore();
+  QApplication::sendEvent(focused, &shortcut);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(focused, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(focused, &release);
+}
+
+// Desktops often keep Alt+Space for themselves, so the context-menu key and
+// Shift+F10 open the system menu too, from any control.
 bool DialogHost::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  const QEvent::Type type = event->type();
+  if ((type != QEvent::KeyPress && type != QEvent::ContextMenu) || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   if (widget->window() != this) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() == Qt::Key_Space && key->modifiers() == Qt::AltModifier) {
-    OpenSystemMenu(m_client->mapToGlobal(QPoint(0, 0)));
+  const QPoint menuAt = m_client->mapToGlobal(QPoint(0, 0));
+  if (type == QEvent::ContextMenu) {
+    if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard) return false;
+    OpenSystemMenu(menuAt);
     return true;
   }
-  if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+  auto* key = static_cast<QKeyEvent*>(event);
+  const int code = key->key();
+  const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+  if ((code == Qt::Key_Space && modifiers == Qt::AltModifier) ||
+      (code == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+      (code == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+    OpenSystemMenu(menuAt);
+    return true;
+  }
+  if (code == Qt::Key_F10 && modifiers == Qt::NoModifier) {
+    GiveMenuBarTheKeyboard(widget);
+    return true;
+  }
+  if (code == Qt::Key_F1 && modifiers == Qt::NoModifier) {
     SendCommand(ID_HELP);
     return true;
   }

@@ -52,6 +52,8 @@ class DialogHost : public QDialog {
  private:
   void BuildMenuBar(UINT menuId);
   QWidget* BuildControl(const ControlTemplate& control);
+  void PairLabels();
+  void GiveMenuBarTheKeyboard(QWidget* focused);
   void SendCommand(int id, UINT code = 0);
 
   CDialog& m_owner;

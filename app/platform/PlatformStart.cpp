@@ -5,12 +5,14 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "platform/Accessibility.h"
 #include "platform/DialogFont.h"
 #include "platform/Resources.h"
 
 std::unique_ptr<QApplication> StartQtApplication(int& argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("velantrix"));
-  QApplication::setDesktopFileName(QStringLiteral("velantrix"));
+  QApplication::setDesktopFileName(QStringLiteral("org.velantrix.Velantrix"));
+  InstallAccessibility();
   auto app = std::make_unique<QApplication>(argc, argv);
   if (const VersionInfo* version = FindVersionInfo(); version && version->productVersion)
     QApplication::setApplicationVersion(QString::fromLatin1(version->productVersion));

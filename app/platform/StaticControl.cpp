@@ -5,13 +5,26 @@
 
 #include "platform/WinTypes.h"
 
-StaticControl::StaticControl(QWidget* parent, unsigned long style) : QWidget(parent), m_style(style) {
+StaticControl::StaticControl(QWidget* parent, unsigned long style) : QLabel(parent), m_style(style) {
   setFocusPolicy(Qt::NoFocus);
+  setTextFormat(Qt::PlainText);
 }
 
+// The label's own text stays empty: a buddy with an '&' in its text would
+// grab a mnemonic. The name is set outright, which announces the change.
 void StaticControl::SetText(const QString& text) {
   m_text = text;
+  const QString shown = ShownText();
+  if (shown != accessibleName()) {
+    setAccessibleName(shown);
+    if (QWidget* box = buddy()) box->setAccessibleName(shown);
+  }
   update();
+}
+
+void StaticControl::SetLabelled(QWidget* box) {
+  setBuddy(box);
+  if (box) box->setAccessibleName(ShownText());
 }
 
 bool StaticControl::Centred() const { return (m_style & SS_TYPEMASK) == SS_CENTER; }

@@ -1,11 +1,13 @@
 #pragma once
 // A static text control: left or centred, words wrapped as Windows wraps
 // them (a word longer than the line breaks where it must), '&' prefixes
-// processed unless SS_NOPREFIX.
+// processed unless SS_NOPREFIX. A QLabel underneath, so that assistive
+// technology reads it as a label: its shown text is its name, a change is
+// announced, and the edit box it labels (its buddy) is named after it.
 
-#include <QWidget>
+#include <QLabel>
 
-class StaticControl : public QWidget {
+class StaticControl : public QLabel {
   Q_OBJECT
  public:
   StaticControl(QWidget* parent, unsigned long style);
@@ -15,6 +17,8 @@ class StaticControl : public QWidget {
   QString ShownText() const;               // as drawn
   bool Centred() const;
   bool WordWrap() const;
+  // The edit box this text labels; it takes the shown text as its name.
+  void SetLabelled(QWidget* box);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

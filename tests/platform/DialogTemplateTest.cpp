@@ -127,20 +127,23 @@ TEST(DialogTemplate, ButtonsAndMenuCommandsReachTheMessageMap) {
   EXPECT_EQ(dlg.m_commands, 1);
 }
 
-TEST(DialogTemplate, AltAloneGivesTheMenuBarTheKeyboard) {
-  CTestDlg dlg;
-  RunModal(dlg, [&](DialogDriver& d) {
-    d.PressAlt();
-    d.PressEnter();  // the first command, not the dialog's OK
-    EXPECT_EQ(dlg.m_commands, 1);
-    EXPECT_EQ(dlg.m_oks, 0);
-    d.PressAlt();
-    d.PressEscape();  // leaves the menu bar; the dialog stays
-    EXPECT_TRUE(dlg.IsRunningModal());
-    d.PressEnter();
-    EXPECT_EQ(dlg.m_oks, 1);
-  });
-  EXPECT_EQ(dlg.m_commands, 1);
+TEST(DialogTemplate, AltAloneOrF10GivesTheMenuBarTheKeyboard) {
+  for (const bool f10 : {false, true}) {
+    CTestDlg dlg;
+    RunModal(dlg, [&](DialogDriver& d) {
+      const auto menuKey = [&] { f10 ? d.PressF10() : d.PressAlt(); };
+      menuKey();
+      d.PressEnter();  // the first command, not the dialog's OK
+      EXPECT_EQ(dlg.m_commands, 1);
+      EXPECT_EQ(dlg.m_oks, 0);
+      menuKey();
+      d.PressEscape();  // leaves the menu bar; the dialog stays
+      EXPECT_TRUE(dlg.IsRunningModal());
+      d.PressEnter();
+      EXPECT_EQ(dlg.m_oks, 1);
+    });
+    EXPECT_EQ(dlg.m_commands, 1) << (f10 ? "F10" : "Alt");
+  }
 }
 
 TEST(DialogTemplate, DataExchangeMovesEveryBindingAtOnce) {

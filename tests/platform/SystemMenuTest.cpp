@@ -1,3 +1,7 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/testing/TestHooks.h"
@@ -32,17 +36,21 @@ TEST(SystemMenu, OffersMoveMinimizeAndCloseThenWhatIsAppended) {
   });
 }
 
-TEST(SystemMenu, OpensWithAltSpaceAndARightClickOnTheBackground) {
-  for (const bool byKey : {true, false}) {
+TEST(SystemMenu, OpensFromTheKeyboardAndWithARightClickOnTheBackground) {
+  const std::vector<std::pair<const char*, std::function<void(DialogDriver&)>>> ways = {
+      {"Alt+Space", [](DialogDriver& d) { d.OpenSystemMenuByKey(); }},
+      {"context-menu key", [](DialogDriver& d) { d.PressContextMenuKey(); }},
+      {"Shift+F10", [](DialogDriver& d) { d.PressShiftF10(); }},
+      {"right click", [](DialogDriver& d) { d.OpenSystemMenuByRightClick(d.ClientWidth() - 3, d.ClientHeight() - 3); }},
+  };
+  for (const auto& [way, open] : ways) {
     CTestDlg dlg;
     RunModal(dlg, [&](DialogDriver& d) {
+      ASSERT_EQ(d.FocusedId(), IDC_TEST_KEY);  // an edit box, which has a menu of its own
       EXPECT_FALSE(d.IsSystemMenuOpen());
-      if (byKey)
-        d.OpenSystemMenuByKey();
-      else
-        d.OpenSystemMenuByRightClick(d.ClientWidth() - 3, d.ClientHeight() - 3);
-      EXPECT_TRUE(d.IsSystemMenuOpen()) << (byKey ? "Alt+Space" : "right click");
-      EXPECT_EQ(d.Text(IDC_TEST_KEY), "");  // the space went to the menu, not the box
+      open(d);
+      EXPECT_TRUE(d.IsSystemMenuOpen()) << way;
+      EXPECT_EQ(d.Text(IDC_TEST_KEY), "") << way;  // the key went to the menu, not the box
     });
   }
 }

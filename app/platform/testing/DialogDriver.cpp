@@ -149,6 +149,8 @@ void DialogDriver::PressAlt() {
   QApplication::sendEvent(target, &release);
 }
 
+void DialogDriver::PressF10() { SendKey(FocusTarget(m_dialog), Qt::Key_F10, Qt::NoModifier); }
+
 void DialogDriver::CloseBox() {
   if (DialogHost* host = HostOf(m_dialog)) host->close();
 }
@@ -156,6 +158,17 @@ void DialogDriver::CloseBox() {
 void DialogDriver::OpenSystemMenuByKey() {
   SendKey(FocusTarget(m_dialog), Qt::Key_Space, Qt::AltModifier, QStringLiteral(" "));
 }
+
+void DialogDriver::PressContextMenuKey() {
+  QWidget* target = FocusTarget(m_dialog);
+  if (!target) return;
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), target->mapToGlobal(QPoint(0, 0)));
+  QApplication::sendEvent(target, &request);
+  QWidget* popup = QApplication::activePopupWidget();
+  SendKey(popup ? popup : target, Qt::Key_Menu, Qt::NoModifier);
+}
+
+void DialogDriver::PressShiftF10() { SendKey(FocusTarget(m_dialog), Qt::Key_F10, Qt::ShiftModifier); }
 
 void DialogDriver::OpenSystemMenuByRightClick(int x, int y) {
   DialogHost* host = HostOf(m_dialog);

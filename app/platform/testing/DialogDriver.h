@@ -47,10 +47,16 @@ class DialogDriver {
   void PressTab();
   // Alt pressed and released alone: the menu bar takes the keyboard.
   void PressAlt();
+  void PressF10();
   void CloseBox();  // the caption's close box
 
-  // The system menu: opened by Alt+Space or a right click on the background.
+  // The system menu: opened by Alt+Space, the context-menu key, Shift+F10
+  // or a right click on the background.
   void OpenSystemMenuByKey();
+  // As the window system delivers the key: a context-menu request to the
+  // focused control, then the key press.
+  void PressContextMenuKey();
+  void PressShiftF10();
   void OpenSystemMenuByRightClick(int x, int y);
   bool IsSystemMenuOpen() const;
   std::vector<MenuItemInfo> SystemMenuItems() const;

@@ -1,0 +1,43 @@
+#include "platform/Accessibility.h"
+
+#include <QAccessibleObject>
+#include <QApplication>
+#include <QMenu>
+
+namespace {
+
+// A menu shown with no owner widget: the system menu's pop-up.
+QList<QWidget*> OpenPopups() {
+  QList<QWidget*> popups;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (qobject_cast<QMenu*>(widget) && !widget->parentWidget() && widget->isVisible()) popups.append(widget);
+  return popups;
+}
+
+class ApplicationRoot : public QAccessibleApplication {
+ public:
+  int childCount() const override { return QAccessibleApplication::childCount() + int(OpenPopups().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const int windows = QAccessibleApplication::childCount();
+    if (index < windows) return QAccessibleApplication::child(index);
+    const QList<QWidget*> popups = OpenPopups();
+    return index - windows < popups.size() ? QAccessible::queryAccessibleInterface(popups[index - windows]) : nullptr;
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const int index = QAccessibleApplication::indexOfChild(child);
+    if (index >= 0 || !child) return index;
+    const qsizetype popup = OpenPopups().indexOf(child->object());
+    return popup < 0 ? -1 : QAccessibleApplication::childCount() + int(popup);
+  }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  if (object == qApp && className == QLatin1String("QApplication")) return new ApplicationRoot;
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() { QAccessible::installFactory(Factory); }
