@@ -157,8 +157,9 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
     AppendMenuItem(*m_sysMenu, SC_MINIMIZE, QString::fromUtf16(u"最小化(&N)"));
     m_sysMenu->AppendMenu(MF_SEPARATOR);
     AppendMenuItem(*m_sysMenu, SC_CLOSE, QString::fromUtf16(u"关闭(&C)	Alt+F4"));
-    QObject::connect(MenuOf(*m_sysMenu), &QMenu::triggered, host,
-                     [this](QAction* action) { SendMessage(WM_SYSCOMMAND, action->data().toUInt(), 0); });
+    QObject::connect(
+        MenuOf(*m_sysMenu), &QMenu::triggered, host,
+        [this](QAction* action) { SendMessage(WM_SYSCOMMAND, action->data().toUInt(), 0); }, Qt::QueuedConnection);
   }
   return m_sysMenu.get();
 }

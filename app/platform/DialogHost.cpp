@@ -114,7 +114,7 @@ void DialogHost::BuildMenuBar(UINT menuId) {
     QAction* action = m_menuBar->addAction(qttext::ToQString(item.text ? item.text : ""));
     action->setData(item.id);
     const UINT id = item.id;
-    connect(action, &QAction::triggered, this, [this, id] { SendCommand(static_cast<int>(id)); });
+    connect(action, &QAction::triggered, this, [this, id] { SendCommand(static_cast<int>(id)); }, Qt::QueuedConnection);
   }
 }
 
@@ -159,7 +159,7 @@ QWidget* DialogHost::BuildControl(const ControlTemplate& control) {
       button->setDefault((control.style & 0xF) == BS_DEFPUSHBUTTON);
       button->setFocusPolicy(FocusFor(control.style));
       const int id = control.id;
-      connect(button, &QPushButton::clicked, this, [this, id] { SendCommand(id, BN_CLICKED); });
+      connect(button, &QPushButton::clicked, this, [this, id] { SendCommand(id, BN_CLICKED); }, Qt::QueuedConnection);
       widget = button;
       break;
     }
@@ -198,6 +198,10 @@ QPushButton* DialogHost::DefaultButton() const {
   return nullptr;
 }
 
+// Commands from menus and buttons arrive queued, as Windows posts them: the
+// click or accessibility action that chose one returns before a dialog or
+// message box it opens runs its modal loop (a screen reader's call would
+// otherwise wait for the dialog to close).
 void DialogHost::SendCommand(int id, UINT code) {
   m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code)), 0);
 }

@@ -22,7 +22,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 MAIN_CAPTION = "Velantrix加密解密-"
 TRANSPORT_CAPTION = "密钥传输模拟"
@@ -154,31 +154,12 @@ def action_index(node, action):
 
 
 def press(node):
-    """Runs a node's Press action and waits for it to return."""
+    """Runs a node's Press action and waits for it to return: at once, even
+    when the command opens a modal dialog (commands arrive queued)."""
     index = action_index(node, "Press")
     if index is None:
         return False
     return Atspi.Action.do_action(node, index)
-
-
-def press_without_waiting(node):
-    """Runs a node's Press action without waiting for the reply: the program
-    replies to a command that opens a modal dialog only when the dialog closes."""
-    index = action_index(node, "Press")
-    if index is None:
-        return False
-    address = Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
-        "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-        GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000).unpack()[0]
-    bus = Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
-    message = Gio.DBusMessage.new_method_call(
-        node.app.bus_name, node.path, "org.a11y.atspi.Action", "DoAction")
-    message.set_body(GLib.Variant("(i)", (index,)))
-    message.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
-    bus.send_message(message, Gio.DBusSendMessageFlags.NONE)
-    bus.flush_sync()
-    return True
 
 
 def menu_item(window, name):
@@ -232,7 +213,7 @@ def key_distribution(app, main_window, keys):
     """"公钥分配示范模拟": two user names, "开始传输", the status line after
     one second and the transfer message after two."""
     item = require("the menu item '公钥分配示范模拟' with a Press action", menu_item(main_window, "公钥分配示范模拟"), main_window)
-    require("'公钥分配示范模拟' pressed", press_without_waiting(item), main_window)
+    require("'公钥分配示范模拟' pressed", press(item), main_window)
     dialog = require(f"the key distribution dialog {TRANSPORT_CAPTION!r}",
                      wait_for(lambda: find_window(app, TRANSPORT_CAPTION), 10), app)
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMessageBox>
 #include <QMetaEnum>
 #include <QTimer>
 
@@ -77,6 +78,7 @@ bool DoAccessibleAction(const CString& name, const std::string& action) {
   QAccessibleActionInterface* actions = iface ? iface->actionInterface() : nullptr;
   if (!actions || !actions->actionNames().contains(QString::fromStdString(action))) return false;
   actions->doAction(QString::fromStdString(action));
+  QCoreApplication::sendPostedEvents();  // the command it chose arrives queued
   return true;
 }
 
@@ -84,16 +86,22 @@ std::vector<AccessibleNode> ReadMessageBox(const std::function<void()>& show) {
   auto saved = std::move(seam::MessageBoxHandler());
   seam::MessageBoxHandler() = nullptr;
   std::vector<AccessibleNode> nodes;
-  QTimer::singleShot(0, [&nodes] {
+  // Waits for the box's own modal loop: a command that shows it may arrive queued.
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&nodes, &poll] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    poll.stop();
     nodes = AccessibleApplication();
-    QWidget* box = QApplication::activeModalWidget();
     QAccessibleInterface* ok = Find(QAccessible::queryAccessibleInterface(box), QString::fromUtf16(u"确定"));
     QAccessibleActionInterface* press = ok ? ok->actionInterface() : nullptr;
     if (press && press->actionNames().contains(QAccessibleActionInterface::pressAction()))
       press->doAction(QAccessibleActionInterface::pressAction());
-    else if (box)
+    else
       box->close();  // not pressable: do not hang
   });
+  poll.start();
   show();
   seam::MessageBoxHandler() = std::move(saved);
   return nodes;

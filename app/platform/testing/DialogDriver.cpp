@@ -28,12 +28,17 @@ QWidget* ControlOf(const CDialog& dialog, int id) {
   return host ? host->Control(id) : nullptr;
 }
 
+// Commands that a click or key chose arrive queued: deliver them before the
+// driver returns, as the event loop would.
+void DeliverCommands() { QCoreApplication::sendPostedEvents(); }
+
 void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = QString()) {
   if (!target) return;
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(target, &release);
+  DeliverCommands();
 }
 
 QWidget* FocusTarget(const CDialog& dialog) {
@@ -50,6 +55,7 @@ void ClickAt(QWidget* widget, const QPoint& pos) {
   QApplication::sendEvent(widget, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &release);
+  DeliverCommands();
 }
 
 std::vector<MenuItemInfo> ItemsOf(const QList<QAction*>& actions) {
@@ -199,6 +205,7 @@ void DialogDriver::ChooseSystemMenuItem(UINT id) {
     if (action->isSeparator() || action->data().toUInt() != id) continue;
     menu->hide();
     action->trigger();
+    DeliverCommands();
     return;
   }
 }
