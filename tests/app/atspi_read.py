@@ -4,8 +4,10 @@
 Started by atspi_e2e.sh inside a virtual display and a D-Bus session with the
 program's path. Starts the program, runs "标准测试运算" and reads the three key
 boxes by their names, then runs the key distribution demonstration and reads
-its status line and transfer message, closes both windows with Escape and
-expects exit status 0.
+its status line and transfer message; opens the system menu with Shift+F10,
+reads its pop-up and chooses the About box from it, and reads and answers the
+message box of "解密密钥" in the hybrid dialog; closes the windows with Escape
+and expects exit status 0.
 
 A check that fails is reported with what was missing and the accessibility
 tree of the window it looked in; the run goes on where it can, so that one run
@@ -31,6 +33,11 @@ USER_NAME = "请输入用户名称:"
 USERS = ("张三", "Bob")
 SERVER_STATUS = "服务器开始工作..."
 TRANSFER_FORMAT = "传输用户{u2}公钥至用户{u1} : 公钥X坐标为:{x},公钥Y坐标为:{y} ;传输用户{u2}私钥: {k}"
+HYBRID_CAPTION = "混合加密"
+ABOUT_CAPTION = "关于 Velantrix"
+ABOUT_ITEM = "关于 Velantrix(A)..."
+ABOUT_LINES = ("Velantrix 1.0 版", "椭圆曲线与三重DES的教学演示")
+NO_RECORD_TEXT = "加密密钥文件打开失败"
 TEXT_ROLES = (Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.PASSWORD_TEXT)
 STATIC_ROLES = (Atspi.Role.LABEL, Atspi.Role.STATIC)
 POLL = 0.05
@@ -255,6 +262,58 @@ def key_distribution(app, main_window, keys):
     return dialog
 
 
+def find_popup(app):
+    """An open pop-up menu: the system menu has no window of its own."""
+    return next((n for n in walk(app) if n.get_role() == Atspi.Role.POPUP_MENU and n.get_child_count()), None)
+
+
+def system_menu(app, main_window):
+    """Shift+F10 opens the system menu; its pop-up lists the About item, which
+    opens the About box, answered with its own 确定."""
+    require("the main window given the keyboard for Shift+F10", xdotool_key(MAIN_CAPTION, "shift+F10"), main_window)
+    popup = require("a pop-up menu after Shift+F10", wait_for(lambda: find_popup(app), 10), app)
+    items = [n.get_name() for n in walk(popup) if n.get_role() == Atspi.Role.MENU_ITEM]
+    for name in ("移动(M)", "关闭(C)", ABOUT_ITEM):
+        if not any(item.startswith(name) for item in items):
+            fail(f"the system menu's item {name!r}, among {items}", popup)
+    item = require(f"the system menu's item {ABOUT_ITEM!r}", menu_item(popup, ABOUT_ITEM), popup)
+    require(f"{ABOUT_ITEM!r} pressed", press(item), popup)
+    about = require(f"the About box {ABOUT_CAPTION!r}", wait_for(lambda: find_window(app, ABOUT_CAPTION), 10), app)
+    for line in ABOUT_LINES:
+        if wait_for(lambda: named(about, STATIC_ROLES, line), 5) is None:
+            fail(f"a static text {line!r} in the About box", about)
+    ok = require("the About box's push button '确定'", named(about, (Atspi.Role.PUSH_BUTTON,), "确定"), about)
+    require("'确定' pressed", press(ok), about)
+    if not wait_for(lambda: find_window(app, ABOUT_CAPTION) is None, 10):
+        fail("the About box closed by its '确定'", about)
+
+
+def message_box(app, main_window):
+    """In a fresh hybrid dialog "解密密钥" finds no key records: its message box
+    is read, text and button, and answered through AT-SPI."""
+    item = require(f"the menu item {HYBRID_CAPTION!r}", menu_item(main_window, HYBRID_CAPTION), main_window)
+    require(f"{HYBRID_CAPTION!r} pressed", press(item), main_window)
+    dialog = require(f"the hybrid dialog {HYBRID_CAPTION!r}",
+                     wait_for(lambda: find_window(app, HYBRID_CAPTION), 10), app)
+    button = require("the push button '解密密钥'", wait_for(lambda: named(dialog, (Atspi.Role.PUSH_BUTTON,), "解密密钥"), 10),
+                     dialog)
+    require("'解密密钥' pressed", press(button), dialog)
+
+    def box():
+        for window in (app.get_child_at_index(i) for i in range(app.get_child_count())):
+            if window is not None and any(n.get_role() in STATIC_ROLES and NO_RECORD_TEXT in n.get_name()
+                                          for n in walk(window)):
+                return window
+        return None
+
+    found = require(f"a message box whose text begins {NO_RECORD_TEXT!r}", wait_for(box, 10), app)
+    ok = require("the message box's push button '确定'", named(found, (Atspi.Role.PUSH_BUTTON,), "确定"), found)
+    require("the message box's '确定' pressed", press(ok), found)
+    if not wait_for(lambda: box() is None, 10):
+        fail("the message box closed by its '确定'", found)
+    return dialog
+
+
 def escape(caption, window):
     require(f"the window {caption!r} given the keyboard for Escape", xdotool_key(caption, "Escape"), window)
 
@@ -278,6 +337,11 @@ def main():
         escape(TRANSPORT_CAPTION, dialog)
         if not wait_for(lambda: find_window(app, TRANSPORT_CAPTION) is None, 10):
             fail(f"the window {TRANSPORT_CAPTION!r} closed by Escape", dialog)
+        system_menu(app, main_window)
+        hybrid = message_box(app, main_window)
+        escape(HYBRID_CAPTION, hybrid)
+        if not wait_for(lambda: find_window(app, HYBRID_CAPTION) is None, 10):
+            fail(f"the window {HYBRID_CAPTION!r} closed by Escape", hybrid)
         escape(MAIN_CAPTION, main_window)
         try:
             status = program.wait(timeout=10)
