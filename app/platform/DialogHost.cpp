@@ -114,7 +114,8 @@ void DialogHost::BuildMenuBar(UINT menuId) {
     QAction* action = m_menuBar->addAction(qttext::ToQString(item.text ? item.text : ""));
     action->setData(item.id);
     const UINT id = item.id;
-    connect(action, &QAction::triggered, this, [this, id] { SendCommand(static_cast<int>(id)); }, Qt::QueuedConnection);
+    connect(
+        action, &QAction::triggered, this, [this, id] { SendCommand(static_cast<int>(id)); }, Qt::QueuedConnection);
   }
 }
 
@@ -159,7 +160,8 @@ QWidget* DialogHost::BuildControl(const ControlTemplate& control) {
       button->setDefault((control.style & 0xF) == BS_DEFPUSHBUTTON);
       button->setFocusPolicy(FocusFor(control.style));
       const int id = control.id;
-      connect(button, &QPushButton::clicked, this, [this, id] { SendCommand(id, BN_CLICKED); }, Qt::QueuedConnection);
+      connect(
+          button, &QPushButton::clicked, this, [this, id] { SendCommand(id, BN_CLICKED); }, Qt::QueuedConnection);
       widget = button;
       break;
     }
