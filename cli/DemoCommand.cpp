@@ -42,6 +42,7 @@ std::string ShowOutcome(const FileOutcome& outcome) {
     case FileStatus::Ok: return "";
     case FileStatus::InputNotOpened: return "无法打开文件";
     case FileStatus::OutputNotCreated: return "无法创建文件";
+    case FileStatus::OutputNotWritten: return "无法写入文件";
   }
   return "文件出错";
 }

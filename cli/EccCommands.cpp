@@ -108,6 +108,7 @@ int ReportOutcome(const FileOutcome& outcome) {
     case FileStatus::Ok: return 0;
     case FileStatus::InputNotOpened: return FileError("cannot open '" + outcome.path + "'");
     case FileStatus::OutputNotCreated: return FileError("cannot create '" + outcome.path + "'");
+    case FileStatus::OutputNotWritten: return FileError("cannot write '" + outcome.path + "'");
   }
   return 1;
 }
