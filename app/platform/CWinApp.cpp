@@ -1,6 +1,7 @@
 #include "platform/CWinApp.h"
 
 #include <QApplication>
+#include <cstdio>
 
 #include "platform/PlatformStart.h"
 #include "platform/Resources.h"
@@ -31,7 +32,18 @@ CWinApp* AfxGetApp() { return g_app; }
 void AfxEnableControlContainer() {}
 
 int AfxWinMain(int argc, char** argv) {
-  auto qtApp = StartQtApplication(argc, argv);
+  // The program takes no command line; Qt is handed only its name.
+  if (argc > 1) {
+    std::fputs("velantrix: takes no arguments; ignored:", stderr);
+    for (int i = 1; i < argc; ++i) std::fprintf(stderr, " %s", argv[i]);
+    std::fputc('\n', stderr);
+  }
+  // Qt aborts when its platform cannot start: say why and end with status 1.
+  if (!DisplayAvailable()) {
+    ReportNoDisplay(argc > 0 ? argv[0] : nullptr);
+    return 1;
+  }
+  auto qtApp = StartQtApplication(argc > 0 ? argv[0] : nullptr);
   CWinApp* app = AfxGetApp();
   if (!app) return 1;
   if (!app->InitInstance()) return app->ExitInstance();

@@ -2,7 +2,8 @@
 # display it runs the calling script again under xvfb-run, with a fresh drive
 # C:, and exits with its status. Inside, it starts the program, waits for the
 # main window and takes a screenshot of it as before.png. Leaves program,
-# shots, work, pid and main set, and fail() to give up.
+# shots, work, pid and main set, and fail() to give up. The program is given
+# Qt options it must ignore.
 
 if [ "${1:-}" != --inside ]; then
   for tool in xvfb-run xdotool import compare; do
@@ -17,7 +18,9 @@ if [ "${1:-}" != --inside ]; then
 fi
 
 program=$2 shots=$3 work=$4
-"$program" &
+# Qt's own options must not reach Qt: a caption of HELLO would not be found,
+# a mirrored menu bar would not be where the scripts click.
+"$program" -qwindowtitle HELLO -reverse &
 pid=$!
 fail() { echo "$1"; kill "$pid" 2>/dev/null || true; exit 1; }
 

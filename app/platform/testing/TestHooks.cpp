@@ -15,7 +15,7 @@ void StartPlatform(int& argc, char** argv) {
   static QApplication* app = nullptr;
   if (app) return;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = StartQtApplication(argc, argv).release();
+  app = StartQtApplication(argc > 0 ? argv[0] : nullptr).release();
 }
 
 void UseManualTimers(bool manual) { timers::SetManual(manual); }

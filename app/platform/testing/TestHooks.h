@@ -16,6 +16,7 @@ namespace TestHooks {
 
 // Creates the Qt application for tests (offscreen when no platform is set)
 // and the platform's fonts and style. Call once, from main.
+// Qt is handed only argv[0], as in the program.
 void StartPlatform(int& argc, char** argv);
 
 // ---- Timers ------------------------------------------------------------
