@@ -90,7 +90,7 @@ class Files {
   std::uint64_t InputSize() const {
     struct stat info {};
     if (fstat(fileno(m_in), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-    const off_t at = lseek(fileno(m_in), 0, SEEK_CUR);
+    const off_t at = ftello(m_in);  // counts what stdio has read ahead
     return info.st_size > at && at >= 0 ? static_cast<std::uint64_t>(info.st_size - at) : 0;
   }
 
