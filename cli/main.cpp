@@ -31,7 +31,10 @@ std::string ParseErrorMessage(const CLI::ParseError& error) {
   std::string message = error.what();
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
     const std::size_t colon = message.find(':');
-    if (colon != std::string::npos) return message.substr(0, colon) + " needs a value";
+    if (colon != std::string::npos) {
+      const bool repeated = message.find("At Most", colon) != std::string::npos;
+      return message.substr(0, colon) + (repeated ? " is given more than once" : " needs a value");
+    }
   }
   if (message.size() > 1 && std::islower(static_cast<unsigned char>(message[1])) != 0)
     message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
@@ -76,6 +79,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::OptionNotFound&) {
       return UsageError("", "unknown command " + Quoted(args[0]));
     }
+  } else if (args[0] != "--help" && args[0] != "-h" && args[0] != "--version") {
+    return UsageError("", "unknown option " + Quoted(args[0]));
   }
 
   std::reverse(args.begin(), args.end());  // CLI11 takes the arguments last first

@@ -111,6 +111,8 @@ mkdir "$work/dir"
 cases=(
   "2|no command given|"
   "2|unknown command 'frobnicate'|frobnicate"
+  "2|unknown option '--frobnicate'|--frobnicate"
+  "2|--seed is given more than once|keygen --seed 1 --seed 2"
   "2|--seed takes a decimal from 0 to 4294967295|keygen --seed banana"
   "2|--seed takes a decimal from 0 to 4294967295|keygen --seed 4294967296"
   "2|--seed needs a value|keygen --seed"
@@ -177,6 +179,16 @@ if [ "$(id -u)" -ne 0 ]; then  # root reads and writes any file
   cp "$work/keys" "$work/locked" && chmod 000 "$work/locked"
   expect_status 1 show "$work/locked"
   grep -qF "permission denied" "$work/err" || fail "show of a mode 000 file: $(cat "$work/err")"
+  mkdir "$work/closed" && chmod 500 "$work/closed"
+  denied="$work/closed/out"
+elif ! touch /sys/velantrix-probe 2>&1 | grep -q 'Permission denied'; then
+  denied=""  # nowhere to be refused
+else
+  denied=/sys/velantrix-out  # sysfs refuses new files even to root
+fi
+if [ -n "$denied" ]; then
+  expect_status 1 encrypt-file "$work/keys" "$work/plain" "$denied"
+  grep -qF "cannot create '$denied': permission denied" "$work/err" || fail "OUT refused: $(cat "$work/err")"
 fi
 [ -e "$work/out-keys" ] || fail "keygen --out /dev/full --force touched another file"
 [ -e "$work/out2" ] && fail "encrypt-file created its output without an input"
