@@ -1,6 +1,9 @@
 // Encryption and decryption of files of 400 KB and 4 MB, file I/O included,
 // beside the fixed cost of a file of one group (the key multiplications). The
-// counters give that fixed cost and the cost per byte past it.
+// counters give that fixed cost, the cost per byte past it, and the peak
+// resident memory of the process so far: streamed files leave it flat.
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -121,6 +124,8 @@ void RunFileBenchmark(benchmark::State& state, bool decrypting) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
   state.counters["fixed_ms"] = fixed * 1e3;
   if (bytes > OneGroup) state.counters["ns_per_byte"] = (perFile - fixed) / static_cast<double>(bytes) * 1e9;
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) == 0) state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 void BM_EncryptFile(benchmark::State& state) { RunFileBenchmark(state, false); }
