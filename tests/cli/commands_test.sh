@@ -156,7 +156,12 @@ cases=(
   "1|failed to write standard output: disk full|encrypt-file \$work/keys \$work/plain - >/dev/full"
   "1|the addition at position 2 had no value|mul 97 2 3 6 5"
   "1|failed to write '/dev/full': disk full|keygen --out /dev/full --force"
+  "1|1 of 1 groups did not decrypt to a piece with its end marker|decrypt-file \$work/keys43 \$work/cipher \$work/y"
+  "2|KEYHEX is empty|des-encrypt '' 00"
+  "2|DATAHEX is empty|des-encrypt 3132333435363738 ''"
+  "2|KEYHEX is empty|des-decrypt '' ''"
 )
+"$cli" keygen --seed 43 >"$work/keys43"
 printf 'Gx=1\nGy=2\nbanana\n' >"$work/short-bad"
 for case in "${cases[@]}"; do
   IFS='|' read -r want part words <<<"$case"
