@@ -131,8 +131,22 @@ void RunFileBenchmark(benchmark::State& state, bool decrypting) {
 void BM_EncryptFile(benchmark::State& state) { RunFileBenchmark(state, false); }
 void BM_DecryptFile(benchmark::State& state) { RunFileBenchmark(state, true); }
 
+// The fastest of the repetitions: on a shared machine the others carry the
+// waits for other work.
+double Fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
 // One group: the fixed cost. Then 400 KB and 4 MB.
-BENCHMARK(BM_EncryptFile)->Arg(OneGroup)->Arg(400'000)->Arg(4'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecryptFile)->Arg(OneGroup)->Arg(400'000)->Arg(4'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncryptFile)
+    ->Arg(OneGroup)
+    ->Arg(400'000)
+    ->Arg(4'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_DecryptFile)
+    ->Arg(OneGroup)
+    ->Arg(400'000)
+    ->Arg(4'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 
 }  // namespace
