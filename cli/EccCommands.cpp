@@ -39,7 +39,10 @@ constexpr char MulFooter[] =
     "P must be a prime, X and Y below P.\n"
     "\n"
     "Example, on y^2 = x^3 + 2x + 3 over GF(97):\n"
-    "  velantrix-cli mul 97 2 3 6 3        prints 80 10, (3*2^158)*(3, 6)";
+    "  velantrix-cli mul 97 2 3 6 3        prints 80 10, (3*2^158)*(3, 6)\n"
+    "  velantrix-cli mul 97 2 3 6 5        prints 80 87 and exits with status 1: 4*(3, 6)\n"
+    "                                      + (3, 6), the addition at position 2, is the\n"
+    "                                      point at infinity";
 
 constexpr char AddFooter[] =
     "Prints \"X Y\", or \"infinity\" when the sum is the point at infinity (the points\n"
