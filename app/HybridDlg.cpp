@@ -82,7 +82,8 @@ bool CHybridDlg::ReportOutcome(const FileOutcome& outcome, bool decrypting) {
       }
       AfxMessageBox(CString(RecordMissingText) + path + RecordMissingHint, MB_OK, 0);
       return false;
-    case FileStatus::OutputNotCreated: AfxMessageBox(CString(NotCreatedText) + path, MB_OK, 0); return false;
+    case FileStatus::OutputNotCreated:
+    case FileStatus::OutputNotWritten: AfxMessageBox(CString(NotCreatedText) + path, MB_OK, 0); return false;
   }
   return false;
 }

@@ -1,13 +1,19 @@
 #include "cli/DecimalText.h"
 
+#include <algorithm>
 #include <vector>
 
-bool ParseDecimal(const std::string& text, mp_int* target) {
-  if (text.empty() || text.size() > MaxDecimalDigits) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
+#include "cli/Messages.h"
+
+std::optional<std::string> ReadDecimal(const std::string& name, const std::string& text, mp_int* target) {
+  const bool digits =
+      !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) return name + " is not a non-negative decimal integer: " + Quoted(text);
+  if (text.size() > MaxDecimalDigits) {
+    return name + " has " + std::to_string(text.size()) + " digits; at most " + std::to_string(MaxDecimalDigits);
   }
-  return mp_read_radix(target, text.c_str(), 10) == MP_OKAY;
+  if (mp_read_radix(target, text.c_str(), 10) != MP_OKAY) return name + " could not be read";
+  return std::nullopt;
 }
 
 std::string DecimalText(const mp_int* v) {

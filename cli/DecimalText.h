@@ -1,6 +1,7 @@
 #pragma once
 // Decimal text of the command line and of key set files.
 
+#include <optional>
 #include <string>
 
 #include <tommath.h>
@@ -8,8 +9,10 @@
 // Longest decimal accepted, far above any value the engine works with.
 constexpr std::size_t MaxDecimalDigits = 4096;
 
-// Parses a non-negative decimal integer (digits only). False when the text is
-// empty, holds anything else or is longer than MaxDecimalDigits.
-bool ParseDecimal(const std::string& text, mp_int* target);
+// Parses a non-negative decimal integer (digits only, at most
+// MaxDecimalDigits) into target. On failure returns the message, which names
+// the value by name and does not echo a long text: "K has 5000 digits; at
+// most 4096".
+std::optional<std::string> ReadDecimal(const std::string& name, const std::string& text, mp_int* target);
 
 std::string DecimalText(const mp_int* v);

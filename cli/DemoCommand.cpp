@@ -4,12 +4,19 @@
 
 #include "cli/DemoCommand.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
+
+#include <stdlib.h>
 
 #include "base/Cp936.h"
 #include "base/DriveC.h"
 #include "cipher/DesCipher.h"
+#include "cli/Messages.h"
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
@@ -32,18 +39,18 @@ std::string ToCp936(const std::string& utf8) { return cp936::FromUtf8(utf8).valu
 
 // ---------------------------------------------------------------- key files
 
-int FileFailure(const std::string& what, const std::string& path) {
-  std::fprintf(stderr, "velantrix-cli: %s: %s\n", what.c_str(), path.c_str());
-  return 1;
+int FileFailure(const std::string& what, const std::string& path, int error = 0) {
+  return Failure("demo", what + " '" + path + "'" + (error != 0 ? ": " + FileReason(error) : std::string()));
 }
 
-std::string ShowOutcome(const FileOutcome& outcome) {
+int OutcomeFailure(const FileOutcome& outcome) {
   switch (outcome.status) {
-    case FileStatus::Ok: return "";
-    case FileStatus::InputNotOpened: return "无法打开文件";
-    case FileStatus::OutputNotCreated: return "无法创建文件";
+    case FileStatus::InputNotOpened: return FileFailure("cannot open", outcome.path, outcome.error);
+    case FileStatus::OutputNotCreated: return FileFailure("cannot create", outcome.path, outcome.error);
+    case FileStatus::OutputNotWritten: return FileFailure("failed to write", outcome.path, outcome.error);
+    case FileStatus::Ok: break;
   }
-  return "文件出错";
+  return ExitOk;
 }
 
 // ---------------------------------------------------------------- the three parts
@@ -81,31 +88,83 @@ int ShowHybrid(const EccKeySet& keys) {
   const std::string* keyBytes[] = {&key1, &key2};
   for (std::size_t i = 0; i < KeySuffixes.size(); ++i) {
     const KeyEncryption step = EncryptKeyFile(keys, KeySuffixes[i], *keyBytes[i]);
-    if (!step.desKeyWritten) return FileFailure("无法写入密钥文件", DriveCPath(DesKeyFileName));
-    if (step.outcome.status != FileStatus::Ok) return FileFailure(ShowOutcome(step.outcome), step.outcome.path);
+    if (!step.desKeyWritten) return FileFailure("cannot write the DES key file", DriveCPath(DesKeyFileName));
+    if (step.outcome.status != FileStatus::Ok) return OutcomeFailure(step.outcome);
     const auto& record = step.record.bytes;
-    if (!record) return FileFailure("无法打开文件", step.record.path);
+    if (!record) return FileFailure("cannot read back", step.record.path);
     std::printf("ECC加密密钥%zu内容 (%s): %s\n", i + 1, step.record.path.c_str(),
                 BytesToHex(record->data(), static_cast<int>(record->size())).c_str());
   }
   for (std::size_t i = 0; i < KeySuffixes.size(); ++i) {
     const KeyDecryption step = DecryptKeyFile(keys, KeySuffixes[i]);
-    if (step.outcome.status != FileStatus::Ok) return FileFailure(ShowOutcome(step.outcome), step.outcome.path);
+    if (step.outcome.status != FileStatus::Ok) return OutcomeFailure(step.outcome);
     const auto& key = step.plain.bytes;
-    if (!key) return FileFailure("无法打开文件", step.plain.path);
+    if (!key) return FileFailure("cannot read back", step.plain.path);
     std::printf("ECC解密密钥%zu内容 (%s): %s\n", i + 1, step.plain.path.c_str(),
                 cp936::ToUtf8(TextUpToZero(key->data(), key->size())).c_str());
   }
   return 0;
 }
 
-}  // namespace
+constexpr char Footer[] =
+    "Runs a standard test, the key-distribution message for two sample names and\n"
+    "the hybrid flow on a sample text and two sample keys, printing what the\n"
+    "program's windows show, in their Chinese. The hybrid flow writes the key files\n"
+    "into a drive C: directory: --drive DIR, else $VELANTRIX_DRIVE_C when set, else\n"
+    "a temporary directory of its own, removed at the end, so that the key files of\n"
+    "the program's hybrid dialog stay as they were. demo prints the directory first.\n"
+    "\n"
+    "Example:\n"
+    "  velantrix-cli demo\n"
+    "  velantrix-cli demo --drive ./drive_c";
 
-int RunDemo(const CliArgs& args) {
-  if (!args.empty()) return UsageError("demo takes no arguments");
+// The drive C: directory of one run: removed at the end when demo made it.
+class DemoDrive {
+ public:
+  DemoDrive() = default;
+  ~DemoDrive() {
+    if (!m_temporary.empty()) {
+      std::error_code unused;
+      std::filesystem::remove_all(m_temporary, unused);
+    }
+  }
+  DemoDrive(const DemoDrive&) = delete;
+  DemoDrive& operator=(const DemoDrive&) = delete;
+
+  // Sets VELANTRIX_DRIVE_C to the directory; false with errno when no
+  // temporary directory could be made.
+  bool Use(const std::string& given) {
+    if (!given.empty()) return setenv("VELANTRIX_DRIVE_C", given.c_str(), 1) == 0;
+    const char* set = std::getenv("VELANTRIX_DRIVE_C");
+    if (set != nullptr && *set != '\0') return true;
+    std::string pattern = (std::filesystem::temp_directory_path() / "velantrix-demo-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return false;
+    m_temporary = pattern;
+    return setenv("VELANTRIX_DRIVE_C", pattern.c_str(), 1) == 0;
+  }
+
+  bool Temporary() const { return !m_temporary.empty(); }
+
+ private:
+  std::string m_temporary;
+};
+
+int RunDemo(const std::string& driveOption) {
+  DemoDrive drive;
+  if (!drive.Use(driveOption)) return Failure("demo", "cannot make a temporary directory: " + FileReason(errno));
+  std::printf("drive C: %s%s\n\n", DriveCRoot().c_str(), drive.Temporary() ? " (temporary, removed at the end)" : "");
   EccKeySet keys;
   RunStandardTest(&keys);
   ShowStandardTest(keys);
   ShowKeyDistribution(keys);
   return ShowHybrid(keys);
+}
+
+}  // namespace
+
+void AddDemoCommand(CLI::App& root, Commands& commands) {
+  CLI::App* command = AddCommand(root, "demo", "the program's three demonstrations in the terminal", Footer);
+  auto drive = std::make_shared<std::string>();
+  command->add_option("--drive", *drive, "the drive C: directory for the key files")->type_name("DIR");
+  commands.push_back({command, [drive] { return RunDemo(*drive); }});
 }

@@ -1,6 +1,6 @@
 #pragma once
 // demo: the program's three demonstrations in the terminal.
 
-#include "cli/Usage.h"
+#include "cli/CommandLine.h"
 
-int RunDemo(const CliArgs& args);
+void AddDemoCommand(CLI::App& root, Commands& commands);

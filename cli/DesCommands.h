@@ -1,7 +1,6 @@
 #pragma once
 // des-encrypt and des-decrypt: the two-key triple cipher over a buffer.
 
-#include "cli/Usage.h"
+#include "cli/CommandLine.h"
 
-int RunDesEncrypt(const CliArgs& args);
-int RunDesDecrypt(const CliArgs& args);
+void AddDesCommands(CLI::App& root, Commands& commands);

@@ -1,12 +1,9 @@
-// keygen, show, mul, add, encrypt-file and decrypt-file.
+// show, mul and add.
 
 #include "cli/EccCommands.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
-#include <random>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,172 +11,154 @@
 #include "cli/KeySetFile.h"
 #include "engine/CurveArithmetic.h"
 #include "engine/EccKeySet.h"
-#include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
 #include "engine/KeyGeneration.h"
 #include "engine/MpInt.h"
 
 namespace {
 
-// Integers parsed from the command line, released on return.
-using Integers = std::vector<MpInt>;
+constexpr char ShowFooter[] =
+    "The main window shows each number cut to an even count of digits: the last\n"
+    "digit of an odd-length number is dropped (321 shows as 32), so X or Y may be one\n"
+    "digit shorter than Kx or Ky in the key set. That is the program's display, not a\n"
+    "fault.\n"
+    "\n"
+    "Example:\n"
+    "  velantrix-cli keygen --seed 7 > keys.txt\n"
+    "  velantrix-cli show keys.txt";
 
-// Parses args[i] as the integer called names[i]; a usage error otherwise.
-std::optional<int> ParseIntegers(const CliArgs& args, const std::vector<const char*>& names, Integers& values) {
-  if (args.size() != names.size()) {
-    return UsageError("expected " + std::to_string(names.size()) + " integers, got " + std::to_string(args.size()));
+constexpr char MulFooter[] =
+    "mul multiplies as the program does: a double-and-add over positions 1 to 159 of\n"
+    "K's binary digits, always 159 doublings. A K of n = 160 binary digits gives\n"
+    "K*(X, Y); a shorter one gives (K*2^(160-n))*(X, Y), so K = 0 and K = 1 both give\n"
+    "2^159*(X, Y); a longer one gives (K div 2^(n-160))*(X, Y).\n"
+    "A doubling or addition of the chain whose result is the point at infinity has no\n"
+    "value the program can hold; it keeps its running point and goes on. mul then\n"
+    "still prints what the program computes, names the first such position on\n"
+    "stderr, and exits with status 1: the result is not the scalar multiple.\n"
+    "P must be a prime, X and Y below P.\n"
+    "\n"
+    "Example, on y^2 = x^3 + 2x + 3 over GF(97):\n"
+    "  velantrix-cli mul 97 2 3 6 3        prints 80 10, (3*2^158)*(3, 6)\n"
+    "  velantrix-cli mul 97 2 3 6 5        prints 80 87 and exits with status 1: 4*(3, 6)\n"
+    "                                      + (3, 6), the addition at position 2, is the\n"
+    "                                      point at infinity";
+
+constexpr char AddFooter[] =
+    "Prints \"X Y\", or \"infinity\" when the sum is the point at infinity (the points\n"
+    "share x and not y, or a point with y = 0 is added to itself). P must be a\n"
+    "prime, the coordinates below P.\n"
+    "\n"
+    "Example, on y^2 = x^3 + 2x + 3 over GF(97):\n"
+    "  velantrix-cli add 97 2 3 6 17 10    prints 85 26";
+
+struct Argument {
+  const char* name;
+  const char* help;
+};
+
+// Decimal arguments of a command, as text until it runs.
+struct DecimalArguments {
+  std::vector<Argument> names;
+  std::vector<std::string> texts;
+};
+
+std::shared_ptr<DecimalArguments> AddDecimals(CLI::App* command, std::vector<Argument> names) {
+  auto arguments = std::make_shared<DecimalArguments>();
+  arguments->names = std::move(names);
+  arguments->texts.resize(arguments->names.size());
+  for (std::size_t i = 0; i < arguments->names.size(); ++i) {
+    command->add_option(arguments->names[i].name, arguments->texts[i], arguments->names[i].help)->required();
   }
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (!ParseDecimal(args[i], values[i].get())) {
-      return UsageError(std::string(names[i]) + " is not a non-negative decimal integer: '" + args[i] + "'");
+  return arguments;
+}
+
+// Reads the arguments into values: P, A, then the coordinates; checks that P is
+// a prime and the coordinates are below it.
+std::optional<int> ReadPointArguments(const std::string& command, const DecimalArguments& arguments,
+                                      std::vector<MpInt>& values, std::size_t coordinates) {
+  for (std::size_t i = 0; i < arguments.names.size(); ++i) {
+    if (auto error = ReadDecimal(arguments.names[i].name, arguments.texts[i], values[i].get())) {
+      return UsageError(command, *error);
     }
   }
   // Over a composite P a slope may have no inverse, and the sum no meaning.
   mp_bool prime = MP_NO;
   if (mp_prime_is_prime(values[0].get(), PrimeTrials, &prime) != MP_OKAY || prime != MP_YES) {
-    return UsageError("P must be a prime");
+    return UsageError(command, "P must be a prime");
   }
-  return std::nullopt;
-}
-
-// Coordinates are field elements: below P.
-std::optional<int> CheckBelowP(const std::vector<const char*>& names, Integers& values, std::size_t first,
-                               std::size_t last) {
-  for (std::size_t i = first; i <= last; ++i) {
+  for (std::size_t i = 2; i < 2 + coordinates; ++i) {
     if (mp_cmp(values[i].get(), values[0].get()) != MP_LT) {
-      return UsageError(std::string(names[i]) + " must be below P");
+      return UsageError(command, std::string(arguments.names[i].name) + " must be below P");
     }
   }
   return std::nullopt;
 }
 
-std::optional<unsigned> ParseSeed(const std::string& text) {
-  MpInt value;
-  if (!ParseDecimal(text, value.get()) || mp_count_bits(value.get()) > 32) return std::nullopt;
-  return static_cast<unsigned>(mp_get_mag_u32(value.get()));
+void PrintPoint(const mp_int* x, const mp_int* y) {
+  std::printf("%s %s\n", DecimalText(x).c_str(), DecimalText(y).c_str());
 }
 
-struct FileArgs {
-  std::vector<std::string> positional;
-  std::optional<unsigned> seed;
-};
-
-// Positional arguments, and --seed N where allowed.
-std::optional<int> SplitFileArgs(const CliArgs& args, bool seedAllowed, FileArgs* out) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (seedAllowed && args[i] == "--seed") {
-      if (i + 1 == args.size()) return UsageError("--seed needs a value");
-      out->seed = ParseSeed(args[++i]);
-      if (!out->seed) return UsageError("--seed takes a decimal from 0 to 4294967295");
-    } else if (args[i].size() > 1 && args[i][0] == '-') {
-      return UsageError("unknown option '" + args[i] + "'");
-    } else {
-      out->positional.push_back(args[i]);
-    }
-  }
-  return std::nullopt;
+void AddShow(CLI::App& root, Commands& commands) {
+  CLI::App* command = AddCommand(root, "show", "print K, X and Y as the main window shows them", ShowFooter);
+  auto path = std::make_shared<std::string>();
+  command->add_option("KEYSET", *path, "key set file ('-': standard input)")->required();
+  commands.push_back({command, [path] {
+                        EccKeySet keys;
+                        std::string error;
+                        if (!ReadKeySetFile(*path, &keys, &error)) return Failure("show", error);
+                        std::printf("K=%s\nX=%s\nY=%s\n", DisplayDigits(&keys.k).c_str(),
+                                    DisplayDigits(&keys.Kx).c_str(), DisplayDigits(&keys.Ky).c_str());
+                        return ExitOk;
+                      }});
 }
 
-int FileError(const std::string& message) {
-  std::fprintf(stderr, "velantrix-cli: %s\n", message.c_str());
-  return 1;
+void AddMul(CLI::App& root, Commands& commands) {
+  CLI::App* command = AddCommand(root, "mul", "scalar multiple of (X, Y), printed \"X Y\"", MulFooter);
+  auto arguments = AddDecimals(command, {{"P", "the prime of the field"},
+                                         {"A", "the curve's coefficient a of y^2 = x^3 + a*x + b"},
+                                         {"X", "x of the point"},
+                                         {"Y", "y of the point"},
+                                         {"K", "the scalar"}});
+  commands.push_back({command, [arguments] {
+                        std::vector<MpInt> v(7);
+                        if (auto status = ReadPointArguments("mul", *arguments, v, 2)) return *status;
+                        const MultiplyReport report = ScalarMultiplyReporting(
+                            v[5].get(), v[6].get(), v[2].get(), v[3].get(), v[4].get(), v[1].get(), v[0].get());
+                        PrintPoint(v[5].get(), v[6].get());
+                        if (report.position == 0) return ExitOk;
+                        return Failure("mul", std::string("the ") + (report.doubling ? "doubling" : "addition") +
+                                                  " at position " + std::to_string(report.position) +
+                                                  " had no value (the point at infinity, which the program cannot "
+                                                  "hold); the result is not the scalar multiple");
+                      }});
 }
 
-// KEYSET IN OUT [--seed N]: the key set read, and OUT neither IN nor KEYSET,
-// since creating it would empty that file before it is read.
-std::optional<int> ParseFileCommand(const std::string& command, const CliArgs& args, bool seedAllowed, FileArgs* parsed,
-                                    EccKeySet* keys) {
-  if (auto status = SplitFileArgs(args, seedAllowed, parsed)) return status;
-  const std::vector<std::string>& files = parsed->positional;
-  if (files.size() != 3) return UsageError(command + " takes KEYSET IN OUT");
-  for (std::size_t i = 0; i < 2; ++i) {
-    std::error_code unused;
-    if (std::filesystem::equivalent(files[i], files[2], unused)) {
-      return UsageError(command + ": OUT '" + files[2] + "' is the same file as " + (i == 0 ? "KEYSET" : "IN"));
-    }
-  }
-  std::string error;
-  if (!ReadKeySetFile(files[0], keys, &error)) return FileError(error);
-  return std::nullopt;
+void AddAdd(CLI::App& root, Commands& commands) {
+  CLI::App* command = AddCommand(root, "add", "sum of two points, printed \"X Y\" or \"infinity\"", AddFooter);
+  auto arguments = AddDecimals(command, {{"P", "the prime of the field"},
+                                         {"A", "the curve's coefficient a of y^2 = x^3 + a*x + b"},
+                                         {"X1", "x of the first point"},
+                                         {"Y1", "y of the first point"},
+                                         {"X2", "x of the second point"},
+                                         {"Y2", "y of the second point"}});
+  commands.push_back({command, [arguments] {
+                        std::vector<MpInt> v(8);
+                        if (auto status = ReadPointArguments("add", *arguments, v, 4)) return *status;
+                        if (PointAddFinite(v[2].get(), v[3].get(), v[4].get(), v[5].get(), v[6].get(), v[7].get(),
+                                           v[1].get(), v[0].get())) {
+                          PrintPoint(v[6].get(), v[7].get());
+                        } else {
+                          std::puts("infinity");
+                        }
+                        return ExitOk;
+                      }});
 }
-
-int ReportOutcome(const FileOutcome& outcome) {
-  switch (outcome.status) {
-    case FileStatus::Ok: return 0;
-    case FileStatus::InputNotOpened: return FileError("cannot open '" + outcome.path + "'");
-    case FileStatus::OutputNotCreated: return FileError("cannot create '" + outcome.path + "'");
-  }
-  return 1;
-}
-
-void PrintPoint(mp_int* x, mp_int* y) { std::printf("%s %s\n", DecimalText(x).c_str(), DecimalText(y).c_str()); }
 
 }  // namespace
 
-int RunKeygen(const CliArgs& args) {
-  FileArgs parsed;
-  if (auto status = SplitFileArgs(args, true, &parsed)) return *status;
-  if (!parsed.positional.empty()) return UsageError("keygen takes no arguments but --seed N");
-  EccKeySet keys;
-  if (parsed.seed) {
-    const std::time_t second = static_cast<std::time_t>(*parsed.seed);
-    SetStandardTestClock([second] { return second; });
-  }
-  RunStandardTest(&keys);
-  SetStandardTestClock({});
-  std::fputs(FormatKeySet(keys).c_str(), stdout);
-  return 0;
-}
-
-int RunShow(const CliArgs& args) {
-  if (args.size() != 1) return UsageError("show takes one key set file");
-  EccKeySet keys;
-  std::string error;
-  if (!ReadKeySetFile(args[0], &keys, &error)) return FileError(error);
-  std::printf("K=%s\nX=%s\nY=%s\n", DisplayDigits(&keys.k).c_str(), DisplayDigits(&keys.Kx).c_str(),
-              DisplayDigits(&keys.Ky).c_str());
-  return 0;
-}
-
-int RunMul(const CliArgs& args) {
-  const std::vector<const char*> names = {"P", "A", "X", "Y", "K"};
-  Integers v(names.size() + 2);
-  if (auto status = ParseIntegers(args, names, v)) return *status;
-  if (auto status = CheckBelowP(names, v, 2, 3)) return *status;
-  mp_int* x = v[5].get();
-  mp_int* y = v[6].get();
-  ScalarMultiply(x, y, v[2].get(), v[3].get(), v[4].get(), v[1].get(), v[0].get());
-  PrintPoint(x, y);
-  return 0;
-}
-
-int RunAdd(const CliArgs& args) {
-  const std::vector<const char*> names = {"P", "A", "X1", "Y1", "X2", "Y2"};
-  Integers v(names.size() + 2);
-  if (auto status = ParseIntegers(args, names, v)) return *status;
-  if (auto status = CheckBelowP(names, v, 2, 5)) return *status;
-  mp_int* x = v[6].get();
-  mp_int* y = v[7].get();
-  if (PointAddFinite(v[2].get(), v[3].get(), v[4].get(), v[5].get(), x, y, v[1].get(), v[0].get())) {
-    PrintPoint(x, y);
-  } else {
-    std::puts("infinity");
-  }
-  return 0;
-}
-
-int RunEncryptFile(const CliArgs& args) {
-  FileArgs parsed;
-  EccKeySet keys;
-  if (auto status = ParseFileCommand("encrypt-file", args, true, &parsed, &keys)) return *status;
-  std::srand(parsed.seed ? *parsed.seed : std::random_device{}());
-  return ReportOutcome(EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, parsed.positional[1],
-                                        parsed.positional[2]));
-}
-
-int RunDecryptFile(const CliArgs& args) {
-  FileArgs parsed;
-  EccKeySet keys;
-  if (auto status = ParseFileCommand("decrypt-file", args, false, &parsed, &keys)) return *status;
-  return ReportOutcome(EccDecryptFileAt(&keys.k, &keys.a, &keys.p, parsed.positional[1], parsed.positional[2]));
+void AddEccCommands(CLI::App& root, Commands& commands) {
+  AddShow(root, commands);
+  AddMul(root, commands);
+  AddAdd(root, commands);
 }

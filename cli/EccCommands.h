@@ -1,11 +1,6 @@
 #pragma once
-// The elliptic-curve commands: keygen, show, mul, add, encrypt-file, decrypt-file.
+// The elliptic-curve commands on the numbers themselves: show, mul, add.
 
-#include "cli/Usage.h"
+#include "cli/CommandLine.h"
 
-int RunKeygen(const CliArgs& args);
-int RunShow(const CliArgs& args);
-int RunMul(const CliArgs& args);
-int RunAdd(const CliArgs& args);
-int RunEncryptFile(const CliArgs& args);
-int RunDecryptFile(const CliArgs& args);
+void AddEccCommands(CLI::App& root, Commands& commands);

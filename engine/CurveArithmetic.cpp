@@ -49,20 +49,30 @@ int PointAdd(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int*
 // The accumulator Q starts at G, standing for the never-read leading digit.
 // After every step Q takes the value of the result pair R, which keeps its
 // previous value when a sum is the point at infinity.
-bool ScalarMultiply(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k, const mp_int* a,
-                    const mp_int* p) {
+MultiplyReport ScalarMultiplyReporting(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k,
+                                       const mp_int* a, const mp_int* p) {
+  MultiplyReport report;
+  const auto note = [&report](bool added, int position, bool doubling) {
+    if (!added && report.position == 0) report = {position, doubling};
+  };
   PointAddWorkspace workspace;
   PointPair q;
   PointPair r;
-  if (!q.CopyFrom(gx, gy)) return true;
+  if (!q.CopyFrom(gx, gy)) return report;
   const int digits = mp_iszero(k) ? 1 : mp_count_bits(k);
   for (int i = 1; i < ScalarPositions; ++i) {
-    workspace.Add(q.x.get(), q.y.get(), q.x.get(), q.y.get(), r.x.get(), r.y.get(), a, p);
+    note(workspace.Add(q.x.get(), q.y.get(), q.x.get(), q.y.get(), r.x.get(), r.y.get(), a, p), i, true);
     if (!q.CopyFrom(r.x.get(), r.y.get())) break;
     if (!TextDigitIsOne(k, digits, i)) continue;
-    workspace.Add(gx, gy, q.x.get(), q.y.get(), r.x.get(), r.y.get(), a, p);
+    note(workspace.Add(gx, gy, q.x.get(), q.y.get(), r.x.get(), r.y.get(), a, p), i, false);
     if (!q.CopyFrom(r.x.get(), r.y.get())) break;
   }
   [[maybe_unused]] const bool copied = mp_copy(r.x.get(), xOut) == MP_OKAY && mp_copy(r.y.get(), yOut) == MP_OKAY;
+  return report;
+}
+
+bool ScalarMultiply(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k, const mp_int* a,
+                    const mp_int* p) {
+  ScalarMultiplyReporting(xOut, yOut, gx, gy, k, a, p);
   return true;
 }

@@ -24,3 +24,17 @@ bool PointAddFinite(const mp_int* x1, const mp_int* y1, const mp_int* x2, const 
 // digits, (k div 2^(n - 160))*G for n > 160. Returns true.
 bool ScalarMultiply(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k, const mp_int* a,
                     const mp_int* p);
+
+// The first step of a multiplication whose sum had no value (the point at
+// infinity, a slope without inverse or a library error): its text position,
+// 1 to 159, and whether it was the doubling or the addition there. Position 0
+// when every step had a value, and the result is then the multiple described
+// above; otherwise it is not.
+struct MultiplyReport {
+  int position = 0;
+  bool doubling = false;
+};
+
+// ScalarMultiply, with the same result, and the report of its steps.
+MultiplyReport ScalarMultiplyReporting(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k,
+                                       const mp_int* a, const mp_int* p);

@@ -1,38 +1,81 @@
 #include "engine/FileEncryption.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
+#include <cerrno>
 
 #include "base/DriveC.h"
 #include "base/OwnerOnlyFile.h"
+#include "engine/ChunkReader.h"
 #include "engine/CurveArithmetic.h"
 #include "engine/IntCodecs.h"
 #include "engine/KeyGeneration.h"
+#include "engine/MessagePieces.h"
 #include "engine/MpInt.h"
+#include "engine/PointAddWorkspace.h"
 
 namespace {
 
-constexpr std::size_t HalfBytes = 20;
-constexpr std::size_t GroupBytes = 2 * HalfBytes;
+constexpr std::size_t GroupBytes = 2 * PieceBytes;
 
-// The working integers of one call, released when it returns.
-struct Integers {
-  MpInt r, c1x, c1y, sx, sy, m1, m2, c2x, c2y;
+int LastError() { return errno != 0 ? errno : EIO; }
+
+// The output of one stream. The first failed write is kept; nothing is
+// written after it.
+class StreamWriter {
+ public:
+  explicit StreamWriter(FILE* out) : m_out(out) {}
+
+  void Write(const unsigned char* bytes, std::size_t count) {
+    if (m_error == 0 && std::fwrite(bytes, 1, count, m_out) != count) m_error = LastError();
+  }
+  void Record(const mp_int* v) {
+    if (m_error == 0 && WriteIntRecord(v, m_out) != 0) m_error = LastError();
+  }
+  bool Failed() const { return m_error != 0; }
+
+  // Flushes the stream; the errno of the first failure, 0 when none.
+  int Flush() {
+    errno = 0;
+    if (std::fflush(m_out) != 0 && m_error == 0) m_error = LastError();
+    if (std::ferror(m_out) != 0 && m_error == 0) m_error = EIO;
+    return m_error;
+  }
+
+ private:
+  FILE* m_out;
+  int m_error = 0;
 };
+
+FileOutcome StreamOutcome(const ChunkReader& reader, StreamWriter& writer, std::uint64_t groups,
+                          std::uint64_t failedGroups) {
+  const int written = writer.Flush();
+  FileOutcome outcome{FileStatus::Ok, {}, 0, groups, failedGroups};
+  if (reader.Error() != 0) {
+    outcome.status = FileStatus::InputNotOpened;
+    outcome.error = reader.Error();
+  } else if (written != 0) {
+    outcome.status = FileStatus::OutputNotWritten;
+    outcome.error = written;
+  }
+  return outcome;
+}
 
 // The input and the output of one call. The input is opened first, and the
 // output is created only when the input can be read: a directory opens but
 // its first read fails. The output is closed before the input.
 class FilePair {
  public:
-  FilePair(const std::string& inPath, const std::string& outPath) : m_outPath(outPath) {
+  FilePair(const std::string& inPath, const std::string& outPath) : m_inPath(inPath), m_outPath(outPath) {
+    errno = 0;
     m_in = std::fopen(inPath.c_str(), "rb");
     if (m_in == nullptr || !Readable(m_in)) {
-      m_opened = {FileStatus::InputNotOpened, inPath};
+      m_opened = {FileStatus::InputNotOpened, inPath, LastError()};
       return;
     }
+    errno = 0;
     m_out = OpenOwnerOnlyForWriting(outPath);
-    if (m_out == nullptr) m_opened = {FileStatus::OutputNotCreated, outPath};
+    if (m_out == nullptr) m_opened = {FileStatus::OutputNotCreated, outPath, LastError()};
   }
   ~FilePair() {
     if (m_out != nullptr) std::fclose(m_out);
@@ -45,13 +88,19 @@ class FilePair {
   FILE* In() const { return m_in; }
   FILE* Out() const { return m_out; }
 
-  // Closes the output; a failed write or close is reported.
-  FileOutcome Finish() {
-    const bool written = std::ferror(m_out) == 0;
+  // Closes the output and names the file of a failed stream; a failed close
+  // is a failed write.
+  FileOutcome Finish(FileOutcome outcome) {
+    errno = 0;
     const bool closed = std::fclose(m_out) == 0;
     m_out = nullptr;
-    if (written && closed) return {FileStatus::Ok, {}};
-    return {FileStatus::OutputNotCreated, m_outPath};
+    if (outcome.status == FileStatus::Ok && !closed) {
+      outcome.status = FileStatus::OutputNotWritten;
+      outcome.error = LastError();
+    }
+    if (outcome.status == FileStatus::InputNotOpened) outcome.path = m_inPath;
+    if (outcome.status == FileStatus::OutputNotWritten) outcome.path = m_outPath;
+    return outcome;
   }
 
  private:
@@ -62,89 +111,128 @@ class FilePair {
     return true;
   }
 
+  std::string m_inPath;
   std::string m_outPath;
   FILE* m_in = nullptr;
   FILE* m_out = nullptr;
-  FileOutcome m_opened{FileStatus::Ok, {}};
+  FileOutcome m_opened;
 };
 
-// A piece of the message with the marker after it.
-void PieceToInt(mp_int* target, const unsigned char* piece, std::size_t length) {
-  std::array<unsigned char, HalfBytes + 1> buffer{};
-  for (std::size_t i = 0; i < length; ++i) buffer[i] = piece[i];
-  buffer[length] = RecordMarker;
-  BytesToInt(target, buffer.data(), static_cast<int>(length + 1));
+// One r for the whole file, so C1 and the secret point S serve every group.
+FileOutcome EncryptWith(const mp_int* r, const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy,
+                        const mp_int* a, const mp_int* p, FILE* in, FILE* out, const FileProgress& progress) {
+  MpInt c1x, c1y, sx, sy, m1, m2, c2x, c2y;
+  ScalarMultiply(c1x.get(), c1y.get(), Gx, Gy, r, a, p);
+  ScalarMultiply(sx.get(), sy.get(), Kx, Ky, r, a, p);
+
+  ChunkReader reader(in, progress);
+  StreamWriter writer(out);
+  PointAddWorkspace sum;
+  std::uint64_t groups = 0;
+  std::array<unsigned char, GroupBytes> group{};
+  for (;;) {
+    const std::size_t length = reader.Read(group.data(), GroupBytes);
+    if (length == 0) break;
+    ++groups;
+    PieceToInt(m1.get(), group.data(), std::min(length, PieceBytes));
+    if (length > PieceBytes) {
+      PieceToInt(m2.get(), group.data() + PieceBytes, length - PieceBytes);
+    } else {
+      mp_zero(m2.get());
+    }
+    sum.Add(m1.get(), m2.get(), sx.get(), sy.get(), c2x.get(), c2y.get(), a, p);
+    for (const mp_int* record : {c2x.get(), c2y.get(), c1x.get(), c1y.get()}) writer.Record(record);
+    if (writer.Failed() || length < GroupBytes) break;
+  }
+  reader.ReportEnd();
+  return StreamOutcome(reader, writer, groups, 0);
 }
 
-void WriteIntBytes(const mp_int* v, FILE* out) {
-  std::array<unsigned char, RecordBufferSize> buffer{};
-  const int count = IntToBytes(v, buffer.data(), RecordBufferSize);
-  std::fwrite(buffer.data(), 1, static_cast<std::size_t>(count), out);
-}
+// k*C1 for the last C1 seen, negated to be taken off C2.
+class SharedPoint {
+ public:
+  // Computes the point again only for another C1. False on a library error.
+  bool For(const mp_int* c1x, const mp_int* c1y, const mp_int* k, const mp_int* a, const mp_int* p) {
+    if (m_valid && mp_cmp(c1x, m_c1x.get()) == MP_EQ && mp_cmp(c1y, m_c1y.get()) == MP_EQ) return true;
+    m_valid = false;
+    ScalarMultiply(m_x.get(), m_y.get(), c1x, c1y, k, a, p);
+    if (mp_neg(m_y.get(), m_y.get()) != MP_OKAY) return false;
+    m_valid = mp_copy(c1x, m_c1x.get()) == MP_OKAY && mp_copy(c1y, m_c1y.get()) == MP_OKAY;
+    return true;
+  }
+  const mp_int* X() const { return m_x.get(); }
+  const mp_int* NegatedY() const { return m_y.get(); }
+
+ private:
+  MpInt m_c1x, m_c1y, m_x, m_y;
+  bool m_valid = false;
+};
 
 // The record file decryption reads, without the drive.
 std::string DecryptionSource(const std::string& suffix) { return suffix == "1" ? "jiami1des.dat" : "jiamides.dat"; }
 
 }  // namespace
 
-FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy, const mp_int* a,
-                             const mp_int* p, const std::string& inPath, const std::string& outPath) {
-  Integers v;
-  RandomPrime(v.r.get(), 100);
+FileOutcome EccEncryptStream(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy, const mp_int* a,
+                             const mp_int* p, FILE* in, FILE* out, const FileProgress& progress) {
+  MpInt r;
+  RandomPrime(r.get(), 100);
+  return EncryptWith(r.get(), Kx, Ky, Gx, Gy, a, p, in, out, progress);
+}
 
+// The loop ends at the first group whose C2x record is empty: after the last
+// group, the end of the input.
+FileOutcome EccDecryptStream(const mp_int* k, const mp_int* a, const mp_int* p, FILE* in, FILE* out,
+                             const FileProgress& progress) {
+  ChunkReader reader(in, progress);
+  StreamWriter writer(out);
+  const auto next = [&reader] { return reader.Next(); };
+  MpInt c2x, c2y, c1x, c1y, m1, m2;
+  SharedPoint shared;
+  PointAddWorkspace sum;
+  std::array<unsigned char, RecordBufferSize> bytes{};
+  std::uint64_t groups = 0;
+  std::uint64_t failedGroups = 0;
+  while (!reader.Ended()) {
+    const int c2xLength = ReadIntRecordLengthFrom(next, c2x.get());
+    ReadIntRecordLengthFrom(next, c2y.get());
+    ReadIntRecordLengthFrom(next, c1x.get());
+    ReadIntRecordLengthFrom(next, c1y.get());
+    if (c2xLength == 0) break;
+    ++groups;
+    if (!shared.For(c1x.get(), c1y.get(), k, a, p)) {
+      ++failedGroups;
+      break;
+    }
+    // A sum without a value (no inverse modulo p) leaves nothing to write.
+    mp_zero(m1.get());
+    mp_zero(m2.get());
+    sum.Add(c2x.get(), c2y.get(), shared.X(), shared.NegatedY(), m1.get(), m2.get(), a, p);
+    if (!CarriesMarkedPiece(m1.get()) || (!mp_iszero(m2.get()) && !CarriesMarkedPiece(m2.get()))) ++failedGroups;
+    for (const mp_int* m : {m1.get(), m2.get()}) {
+      writer.Write(bytes.data(), static_cast<std::size_t>(IntToBytes(m, bytes.data(), RecordBufferSize)));
+    }
+    if (writer.Failed()) break;
+  }
+  reader.ReportEnd();
+  return StreamOutcome(reader, writer, groups, failedGroups);
+}
+
+FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy, const mp_int* a,
+                             const mp_int* p, const std::string& inPath, const std::string& outPath,
+                             const FileProgress& progress) {
+  MpInt r;
+  RandomPrime(r.get(), 100);  // drawn before any file is opened
   FilePair files(inPath, outPath);
   if (files.Opened().status != FileStatus::Ok) return files.Opened();
-  FILE* in = files.In();
-  FILE* out = files.Out();
-
-  // One r for the whole file, so C1 and the secret point S serve every group.
-  ScalarMultiply(v.c1x.get(), v.c1y.get(), Gx, Gy, v.r.get(), a, p);
-  ScalarMultiply(v.sx.get(), v.sy.get(), Kx, Ky, v.r.get(), a, p);
-
-  std::array<unsigned char, GroupBytes> group{};
-  for (;;) {
-    const std::size_t length = std::fread(group.data(), 1, GroupBytes, in);
-    if (length == 0) break;
-    const std::size_t first = length < HalfBytes ? length : HalfBytes;
-    PieceToInt(v.m1.get(), group.data(), first);
-    if (length > HalfBytes) {
-      PieceToInt(v.m2.get(), group.data() + HalfBytes, length - HalfBytes);
-    } else {
-      mp_zero(v.m2.get());
-    }
-    PointAddFinite(v.m1.get(), v.m2.get(), v.sx.get(), v.sy.get(), v.c2x.get(), v.c2y.get(), a, p);
-    for (const mp_int* record : {v.c2x.get(), v.c2y.get(), v.c1x.get(), v.c1y.get()}) {
-      WriteIntRecord(record, out);
-    }
-    if (length < GroupBytes) break;
-  }
-  return files.Finish();
+  return files.Finish(EncryptWith(r.get(), Kx, Ky, Gx, Gy, a, p, files.In(), files.Out(), progress));
 }
 
 FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p, const std::string& inPath,
-                             const std::string& outPath) {
+                             const std::string& outPath, const FileProgress& progress) {
   FilePair files(inPath, outPath);
   if (files.Opened().status != FileStatus::Ok) return files.Opened();
-  FILE* in = files.In();
-  FILE* out = files.Out();
-
-  Integers v;
-  while (std::feof(in) == 0) {
-    const int c2xLength = ReadIntRecordLength(in, v.c2x.get());
-    ReadIntRecord(in, v.c2y.get());
-    ReadIntRecord(in, v.c1x.get());
-    ReadIntRecord(in, v.c1y.get());
-    if (c2xLength == 0) break;
-    ScalarMultiply(v.sx.get(), v.sy.get(), v.c1x.get(), v.c1y.get(), k, a, p);
-    if (mp_neg(v.sy.get(), v.sy.get()) != MP_OKAY) break;
-    // A sum without a value (no inverse modulo p) leaves nothing to write.
-    mp_zero(v.m1.get());
-    mp_zero(v.m2.get());
-    PointAddFinite(v.c2x.get(), v.c2y.get(), v.sx.get(), v.sy.get(), v.m1.get(), v.m2.get(), a, p);
-    WriteIntBytes(v.m1.get(), out);
-    WriteIntBytes(v.m2.get(), out);
-  }
-  return files.Finish();
+  return files.Finish(EccDecryptStream(k, a, p, files.In(), files.Out(), progress));
 }
 
 std::string EncryptedKeyFileName(const std::string& suffix) { return "C:\\jiami" + suffix + "des.dat"; }

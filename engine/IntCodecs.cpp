@@ -48,19 +48,7 @@ int WriteIntRecord(const mp_int* v, FILE* file) {
 }
 
 int ReadIntRecordLength(FILE* file, mp_int* target) {
-  constexpr long KeptBytes = 4L * RecordMaxWords;
-  std::array<unsigned char, RecordBufferSize> buffer{};
-  long position = 0;
-  for (;;) {
-    const int c = std::getc(file);
-    const unsigned char byte = c == EOF ? RecordMarker : static_cast<unsigned char>(c);
-    if (position % 4 == 0 && byte == RecordMarker) break;
-    if (position < KeptBytes) buffer[static_cast<std::size_t>(position)] = byte;
-    ++position;
-  }
-  const int length = static_cast<int>(std::min(position, KeptBytes));
-  WordsToInt(target, buffer.data(), length);
-  return length;
+  return ReadIntRecordLengthFrom([file] { return std::getc(file); }, target);
 }
 
 void ReadIntRecord(FILE* file, mp_int* target) { ReadIntRecordLength(file, target); }

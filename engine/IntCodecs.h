@@ -4,6 +4,8 @@
 // words, least significant first, closed by the marker byte 0xFF) and
 // display text.
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -38,6 +40,25 @@ int ReadIntRecordLength(FILE* file, mp_int* target);
 // words of the record (words of 2^28 or more overlap the next). Returns 0, or
 // the library's error code with the target unchanged.
 int WordsToInt(mp_int* target, const unsigned char* record, int m);
+
+// As ReadIntRecordLength, from any source: next() gives the next byte, or EOF
+// at the end.
+template <class NextByte>
+int ReadIntRecordLengthFrom(NextByte&& next, mp_int* target) {
+  constexpr long KeptBytes = 4L * RecordMaxWords;
+  std::array<unsigned char, RecordBufferSize> buffer{};
+  long position = 0;
+  for (;;) {
+    const int c = next();
+    const unsigned char byte = c == EOF ? RecordMarker : static_cast<unsigned char>(c);
+    if (position % 4 == 0 && byte == RecordMarker) break;
+    if (position < KeptBytes) buffer[static_cast<std::size_t>(position)] = byte;
+    ++position;
+  }
+  const int length = static_cast<int>(std::min(position, KeptBytes));
+  WordsToInt(target, buffer.data(), length);
+  return length;
+}
 
 // n bytes from 2n hex characters; an unmapped character keeps its own code.
 void HexToBytes(const char* text, unsigned char* out, int n);

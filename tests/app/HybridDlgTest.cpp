@@ -298,7 +298,7 @@ TEST_F(HybridDlgTest, DecryptKeysBeforeEncryptKeysIsAMessage) {
   EXPECT_EQ(MessageTexts().size(), 1u);
 }
 
-// A key file not made stops the handler after its message; a DES key file
+// A key file not made or not written stops the handler after its message; a DES key file
 // that does not open is shown for each key and the handler goes on.
 TEST_F(HybridDlgTest, KeyFilesThatCannotBeMadeAreMessages) {
   struct Case {
@@ -319,6 +319,17 @@ TEST_F(HybridDlgTest, KeyFilesThatCannotBeMadeAreMessages) {
        {desMessage, desMessage}},
       {"decrypted key file is a directory",
        [](HybridDlgTest& t) { fs::create_directory(t.DrivePath("jiemijiamides.dat")); },
+       IDC_DECRYPT_KEYS,
+       {"can not open the file!\n" + CFile::RealPath("C:\\jiemijiamides.dat")}},
+      {"record file cannot be written",
+       [](HybridDlgTest& t) { fs::create_symlink("/dev/full", t.DrivePath("jiamides.dat")); },
+       IDC_ENCRYPT_KEYS,
+       {"can not open the file!\n" + CFile::RealPath("C:\\jiamides.dat")}},
+      {"decrypted key file cannot be written",
+       [](HybridDlgTest& t) {
+         fs::remove(t.DrivePath("jiemijiamides.dat"));
+         fs::create_symlink("/dev/full", t.DrivePath("jiemijiamides.dat"));
+       },
        IDC_DECRYPT_KEYS,
        {"can not open the file!\n" + CFile::RealPath("C:\\jiemijiamides.dat")}},
   };

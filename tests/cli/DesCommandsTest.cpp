@@ -96,7 +96,11 @@ TEST(DesCommands, RejectedArgumentsExitTwoWithAMessage) {
       {"des-encrypt"},
       {"des-encrypt", key},
       {"des-encrypt", key, "00", "extra"},
+      // An empty key is refused as an empty text is, whatever the lengths.
       {"des-encrypt", key, ""},
+      {"des-encrypt", "", "00"},
+      {"des-decrypt", "", "00", "--key-length", "8"},
+      {"des-encrypt", key, "", "--length", "8"},
       {"des-encrypt", key, "00", "--length", "0"},
       {"des-decrypt", key, "abc"},
       {"des-decrypt", "31323", "00"},
@@ -118,8 +122,10 @@ TEST(DesCommands, RejectedArgumentsExitTwoWithAMessage) {
     const RunResult r = RunCli(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("velantrix-cli: ", 0), 0U) << r.err;
-    EXPECT_NE(r.err.find("usage:"), std::string::npos);
+    // One line, naming the command and where its help is.
+    EXPECT_EQ(r.err.rfind("velantrix-cli: " + args[0] + ": ", 0), 0U) << r.err;
+    EXPECT_NE(r.err.find("; see 'velantrix-cli " + args[0] + " --help'\n"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
   }
 }
 

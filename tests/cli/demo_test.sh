@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Runs "velantrix-cli demo" under a fresh drive C: and checks that what it
 # encrypts comes back: the text, both keys (printed and in the files), and the
-# key distribution message built from the standard test's own digits.
+# key distribution message built from the standard test's own digits. Then
+# where demo works: --drive DIR before $VELANTRIX_DRIVE_C, and without either
+# a temporary directory that it prints and removes, the program's own drive C:
+# left as it was.
 set -euo pipefail
 cli=$1
 drive=$(mktemp -d)
@@ -9,6 +12,7 @@ trap 'rm -rf "$drive"' EXIT
 export VELANTRIX_DRIVE_C=$drive
 
 out=$("$cli" demo)
+[[ $(head -n1 <<<"$out") == "drive C: $drive" ]] || fail "demo does not print its drive C: first"
 field() {
   local line
   while IFS= read -r line; do
@@ -40,4 +44,29 @@ y=$(field '公约Y坐标' | tr -d ' ')
 [[ -n $k && -n $x && -n $y ]] || fail "standard test digits"
 expected="传输用户李四公钥至用户张三 : 公钥X坐标为:$x,公钥Y坐标为:$y ;传输用户李四私钥: $k"
 printf '%s\n' "$out" | grep -qxF -- "$expected" || fail "key distribution message"
+# --drive DIR wins over the variable.
+given=$drive/given
+out=$("$cli" demo --drive "$given")
+[[ $(head -n1 <<<"$out") == "drive C: $given" ]] || fail "demo --drive does not print DIR"
+[[ $(cat "$given/jiemi1jiami1des.dat") == "$key2" ]] || fail "demo --drive did not write its key files in DIR"
+
+# Neither: a temporary directory, removed at the end; the program's drive C:
+# (under XDG_DATA_HOME here) keeps its key files.
+unset VELANTRIX_DRIVE_C
+export XDG_DATA_HOME=$drive/data TMPDIR=$drive/tmp
+own=$XDG_DATA_HOME/velantrix/drive_c
+mkdir -p "$own" "$TMPDIR"
+printf 'the dialog key' >"$own/des.dat"
+printf 'the dialog record' >"$own/jiamides.dat"
+out=$("$cli" demo)
+first=$(head -n1 <<<"$out")
+[[ $first =~ ^"drive C: $TMPDIR/velantrix-demo-"[A-Za-z0-9]+" (temporary, removed at the end)"$ ]] ||
+  fail "demo without a drive does not print a temporary directory: $first"
+used=${first#drive C: }
+used=${used% (temporary*}
+[[ ! -e $used ]] || fail "demo left its temporary directory $used"
+[[ -z $(ls -A "$TMPDIR") ]] || fail "demo left files in TMPDIR: $(ls -A "$TMPDIR")"
+[[ $(cat "$own/des.dat") == 'the dialog key' && $(cat "$own/jiamides.dat") == 'the dialog record' ]] ||
+  fail "demo overwrote the key files of the program's drive C:"
+[[ $(ls "$own") == $'des.dat\njiamides.dat' ]] || fail "demo wrote into the program's drive C:: $(ls "$own")"
 echo "demo ok"

@@ -192,4 +192,64 @@ TEST_F(ScalarMultiplyTest, InputsAreNotModifiedAndOutputMayAliasThem) {
   EXPECT_EQ(p, Copy(&keys.p));
 }
 
+// ---------------------------------------------------------------------------
+// ScalarMultiplyReporting: the same point, and the first step without a value
+
+struct ReportCase {
+  const char* name;
+  std::uint32_t gx, gy, k;
+  std::uint32_t x, y;  // what the program computes
+  int position;
+  bool doubling;
+};
+
+// On y^2 = x^3 + 2x + 3 over GF(97) (3, 6) has order 5: for k = 5 (text 101)
+// the addition at position 2 is 4G + G, the point at infinity. (30, 0) has
+// order 2: its first doubling has a tangent without inverse.
+const ReportCase ReportCases[] = {
+    {"fiveMeetsInfinityAtAnAddition", 3, 6, 5, 80, 87, 2, false},
+    {"fifteenMeetsItLater", 3, 6, 15, 3, 91, 3, false},
+    {"orderTwoPointFailsItsFirstDoubling", 30, 0, 1, 0, 0, 1, true},
+    {"fourHasAValueEverywhere", 3, 6, 4, 80, 87, 0, false},
+};
+
+void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
+
+class ScalarMultiplyReportTable : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(ScalarMultiplyReportTable, NamesTheFirstStepWithoutAValue) {
+  const ReportCase& c = GetParam();
+  const MpValue gx(c.gx), gy(c.gy), k(c.k);
+  MpValue x, y, plainX, plainY;
+  const MultiplyReport report =
+      ScalarMultiplyReporting(x.get(), y.get(), gx.get(), gy.get(), k.get(), SmallA.get(), SmallP.get());
+  ScalarMultiply(plainX.get(), plainY.get(), gx.get(), gy.get(), k.get(), SmallA.get(), SmallP.get());
+  EXPECT_EQ(x, MpValue(c.x));
+  EXPECT_EQ(y, MpValue(c.y));
+  EXPECT_EQ(plainX, x);
+  EXPECT_EQ(plainY, y);
+  EXPECT_EQ(report.position, c.position);
+  EXPECT_EQ(report.doubling, c.doubling);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallCurve, ScalarMultiplyReportTable, ::testing::ValuesIn(ReportCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ScalarMultiplyTest, ReportingOnTheKeyCurveHasEveryValueAndTheSamePoint) {
+  const MpValue k = Copy(&keys.k);
+  for (const MpValue& scalar : {k, MpValue(0u), MpValue(1u), MpValue(3u), k.ShiftedRight(60)}) {
+    MpValue x, y;
+    const MultiplyReport report =
+        ScalarMultiplyReporting(x.get(), y.get(), g.x.get(), g.y.get(), scalar.get(), a.get(), p.get());
+    const ReferencePoint plain = Multiply(scalar);
+    EXPECT_EQ(report.position, 0) << "k = " << scalar;
+    EXPECT_EQ(x, plain.x) << "k = " << scalar;
+    EXPECT_EQ(y, plain.y) << "k = " << scalar;
+  }
+  MpValue kx, ky;
+  EXPECT_EQ(ScalarMultiplyReporting(kx.get(), ky.get(), g.x.get(), g.y.get(), k.get(), a.get(), p.get()).position, 0);
+  EXPECT_EQ(kx, Copy(&keys.Kx));
+  EXPECT_EQ(ky, Copy(&keys.Ky));
+}
+
 }  // namespace

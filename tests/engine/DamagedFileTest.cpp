@@ -10,21 +10,13 @@
 #include "engine/IntCodecs.h"
 #include "support/FixedKeySet.h"
 #include "support/MpValue.h"
+#include "support/PerGroupDecryption.h"
+#include "support/RecordBytes.h"
 #include "support/TempDriveC.h"
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-Bytes RecordsOf(const std::vector<MpValue>& values) {
-  FILE* file = std::tmpfile();
-  for (const MpValue& v : values) WriteIntRecord(v.get(), file);
-  Bytes bytes(static_cast<std::size_t>(std::ftell(file)));
-  std::rewind(file);
-  if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) bytes.clear();
-  std::fclose(file);
-  return bytes;
-}
 
 class DamagedFileTest : public TempDriveC {
  protected:
@@ -46,6 +38,19 @@ class DamagedFileTest : public TempDriveC {
     EXPECT_EQ(EccDecryptFileAt(&keys.k, &keys.a, &keys.p, in, out).status, FileStatus::Ok);
     return ReadFile(out);
   }
+
+  // Decrypts the bytes as the engine does and group by group: the same output
+  // and the same count of groups.
+  void ExpectAsGroupByGroup(const std::string& name, const Bytes& encrypted) {
+    const std::string in = Scratch() + "/damaged.bin";
+    const std::string out = Scratch() + "/out.bin";
+    WriteFile(in, encrypted);
+    const FileOutcome outcome = EccDecryptFileAt(&keys.k, &keys.a, &keys.p, in, out);
+    const PerGroupResult expected = DecryptPerGroup(&keys.k, &keys.a, &keys.p, in);
+    EXPECT_EQ(outcome.status, FileStatus::Ok) << name;
+    EXPECT_EQ(ReadFile(out), expected.bytes) << name;
+    EXPECT_EQ(outcome.groups, expected.groups) << name;
+  }
 };
 
 struct Damage {
@@ -53,12 +58,11 @@ struct Damage {
   std::function<void(Bytes&)> apply;
 };
 
-TEST_F(DamagedFileTest, DamagedFilesDecryptToBoundedBytes) {
-  const Bytes good = EncryptedMessage(100);
-  const std::size_t groupSize = good.size() / 3;
-  const Damage damages[] = {
+// Damages of an encryption of 100 bytes, whose groups are groupSize bytes.
+std::vector<Damage> Damages(std::size_t groupSize) {
+  return {
       {"cutInsideARecord", [](Bytes& b) { b.resize(10); }},
-      {"cutInsideAGroup", [&](Bytes& b) { b.resize(groupSize + 40); }},
+      {"cutInsideAGroup", [=](Bytes& b) { b.resize(groupSize + 40); }},
       {"garbageAppended",
        [](Bytes& b) {
          for (int i = 0; i < 500; ++i) b.push_back(static_cast<unsigned char>(i * 97 % 256));
@@ -78,7 +82,11 @@ TEST_F(DamagedFileTest, DamagedFilesDecryptToBoundedBytes) {
       {"allBytesFF", [](Bytes& b) { b.assign(b.size(), 0xFF); }},
       {"noMarkers", [](Bytes& b) { b.assign(3000, 0x7E); }},
   };
-  for (const Damage& damage : damages) {
+}
+
+TEST_F(DamagedFileTest, DamagedFilesDecryptToBoundedBytes) {
+  const Bytes good = EncryptedMessage(100);
+  for (const Damage& damage : Damages(good.size() / 3)) {
     Bytes encrypted = good;
     damage.apply(encrypted);
     const Bytes decrypted = Decrypt(encrypted);
@@ -98,6 +106,18 @@ TEST_F(DamagedFileTest, DifferenceWithoutInverseWritesNothing) {
   EXPECT_TRUE(Decrypt(RecordsOf({kx + two * p, MpValue(1u), gx, gy})).empty());
   EXPECT_TRUE(Decrypt(RecordsOf({kx, MpValue(1u), gx, gy})).empty());
   EXPECT_TRUE(Decrypt(RecordsOf({kx + p, MpValue(1u), gx, gy})).empty());
+}
+
+TEST_F(DamagedFileTest, DamagedFilesDecryptAsGroupByGroup) {
+  const Bytes good = EncryptedMessage(100);
+  for (const Damage& damage : Damages(good.size() / 3)) {
+    Bytes encrypted = good;
+    damage.apply(encrypted);
+    ExpectAsGroupByGroup(damage.name, encrypted);
+  }
+  const MpValue kx = Copy(&keys.Kx), p = Copy(&keys.p);
+  const MpValue gx = Copy(&keys.Gx), gy = Copy(&keys.Gy);
+  ExpectAsGroupByGroup("noInverse", RecordsOf({kx + p, MpValue(1u), gx, gy, kx, MpValue(1u), gx, gy}));
 }
 
 TEST_F(DamagedFileTest, EmptyFileGivesEmptyOutput) {

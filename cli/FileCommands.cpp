@@ -1,0 +1,208 @@
+#include "cli/FileCommands.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "base/OwnerOnlyFile.h"
+#include "cli/KeySetFile.h"
+#include "cli/Messages.h"
+#include "cli/ProgressBar.h"
+#include "cli/SeedOption.h"
+#include "engine/EccKeySet.h"
+#include "engine/FileEncryption.h"
+
+namespace {
+
+constexpr char StandardName[] = "-";
+
+constexpr char EncryptFooter[] =
+    "Encrypts IN under the key set's public key into OUT, as the hybrid-encryption\n"
+    "demonstration encrypts a key file: 40-byte groups of IN become four integer\n"
+    "records each. OUT is created owner-only (mode 0600) and must be neither KEYSET\n"
+    "nor IN. '-' for IN or OUT is standard input or output. --seed N seeds the\n"
+    "random numbers of the encryption, otherwise drawn from the system.\n"
+    "On a terminal, a long run shows its progress on stderr.\n"
+    "\n"
+    "Example:\n"
+    "  velantrix-cli keygen --seed 7 --out keys.txt\n"
+    "  velantrix-cli encrypt-file keys.txt message.bin message.enc";
+
+constexpr char DecryptFooter[] =
+    "Decrypts IN, made by encrypt-file, with the key set's private key into OUT\n"
+    "(mode 0600; neither KEYSET nor IN). '-' for IN or OUT is standard input or\n"
+    "output. A group of IN that does not decrypt to a piece carrying its end marker\n"
+    "(IN was not encrypted for this key set, or it is damaged) still gives the bytes\n"
+    "the program's decryption writes; decrypt-file then says how many groups of how\n"
+    "many failed and exits with status 1.\n"
+    "On a terminal, a long run shows its progress on stderr.\n"
+    "\n"
+    "Example:\n"
+    "  velantrix-cli decrypt-file keys.txt message.enc message.out";
+
+struct Options {
+  std::string keys;
+  std::string in;
+  std::string out;
+  std::string seed;
+};
+
+std::string Shown(const std::string& path, const char* standard) {
+  return path == StandardName ? std::string(standard) : "'" + path + "'";
+}
+
+// IN and OUT of one run. IN is opened first, and OUT is created only when IN
+// can be read: a directory opens but its first read fails.
+class Files {
+ public:
+  explicit Files(std::string command) : m_command(std::move(command)) {}
+  ~Files() {
+    if (m_out != nullptr && m_out != stdout) std::fclose(m_out);
+    if (m_in != nullptr && m_in != stdin) std::fclose(m_in);
+  }
+  Files(const Files&) = delete;
+  Files& operator=(const Files&) = delete;
+
+  std::optional<int> Open(const std::string& inPath, const std::string& outPath) {
+    m_inPath = inPath;
+    m_outPath = outPath;
+    m_in = inPath == StandardName ? stdin : std::fopen(inPath.c_str(), "rb");
+    if (m_in == nullptr) return Failure(m_command, "cannot open " + InName() + ": " + FileReason(errno));
+    const int first = std::fgetc(m_in);
+    if (std::ferror(m_in) != 0) return Failure(m_command, "cannot read " + InName() + ": " + FileReason(errno));
+    if (first != EOF) std::ungetc(first, m_in);
+    m_out = outPath == StandardName ? stdout : OpenOwnerOnlyForWriting(outPath);
+    if (m_out == nullptr) return Failure(m_command, "cannot create " + OutName() + ": " + FileReason(errno));
+    return std::nullopt;
+  }
+
+  FILE* In() const { return m_in; }
+  FILE* Out() const { return m_out; }
+
+  // Bytes left in IN when it is a regular file; 0 when not known.
+  std::uint64_t InputSize() const {
+    struct stat info {};
+    if (fstat(fileno(m_in), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+    const off_t at = ftello(m_in);  // counts what stdio has read ahead
+    return info.st_size > at && at >= 0 ? static_cast<std::uint64_t>(info.st_size - at) : 0;
+  }
+
+  // Reports the outcome of the run, flushing and closing OUT; ExitOk when all
+  // was read and written.
+  int Finish(const FileOutcome& outcome) {
+    int writeError = outcome.status == FileStatus::OutputNotWritten ? outcome.error : 0;
+    if (std::fflush(m_out) != 0 && writeError == 0) writeError = errno;
+    if (std::ferror(m_out) != 0 && writeError == 0) writeError = errno != 0 ? errno : EIO;
+    if (m_out != stdout) {
+      if (std::fclose(m_out) != 0 && writeError == 0) writeError = errno;
+    }
+    m_out = nullptr;
+    if (writeError != 0 || outcome.status == FileStatus::OutputNotWritten) {
+      return Failure(m_command, "failed to write " + OutName() + ": " + FileReason(writeError));
+    }
+    if (outcome.status == FileStatus::InputNotOpened || std::ferror(m_in) != 0) {
+      return Failure(m_command, "cannot read " + InName() + ": " + FileReason(outcome.error));
+    }
+    if (outcome.status != FileStatus::Ok) {
+      return Failure(m_command, "cannot create " + OutName() + ": " + FileReason(outcome.error));
+    }
+    return ExitOk;
+  }
+
+ private:
+  std::string InName() const { return Shown(m_inPath, "standard input"); }
+  std::string OutName() const { return Shown(m_outPath, "standard output"); }
+
+  std::string m_command;
+  std::string m_inPath;
+  std::string m_outPath;
+  FILE* m_in = nullptr;
+  FILE* m_out = nullptr;
+};
+
+// OUT may not be KEYSET or IN: creating it would empty that file before it is
+// read. Only one of KEYSET and IN can be standard input.
+std::optional<int> CheckPaths(const std::string& command, const Options& options) {
+  if (options.keys == StandardName && options.in == StandardName) {
+    return UsageError(command, "KEYSET and IN cannot both be standard input");
+  }
+  if (options.out == StandardName) return std::nullopt;
+  const std::pair<const std::string*, const char*> others[] = {{&options.keys, "KEYSET"}, {&options.in, "IN"}};
+  for (const auto& [path, name] : others) {
+    std::error_code unused;
+    if (*path != StandardName && std::filesystem::equivalent(*path, options.out, unused)) {
+      return UsageError(command, "OUT '" + options.out + "' is the same file as " + name);
+    }
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<Options> AddFileArguments(CLI::App* command) {
+  auto options = std::make_shared<Options>();
+  command->add_option("KEYSET", options->keys, "key set file ('-': standard input)")->required();
+  command->add_option("IN", options->in, "file to read ('-': standard input)")->required();
+  command->add_option("OUT", options->out, "file to write ('-': standard output)")->required();
+  return options;
+}
+
+int RunEncrypt(const Options& options, const CLI::Option* seedOption) {
+  const char* command = "encrypt-file";
+  std::optional<unsigned> seed;
+  if (seedOption->count() > 0) {
+    seed = ParseSeed(options.seed);
+    if (!seed) return UsageError(command, SeedRange);
+  }
+  if (auto status = CheckPaths(command, options)) return *status;
+  EccKeySet keys;
+  std::string error;
+  if (!ReadKeySetFile(options.keys, &keys, &error)) return Failure(command, error);
+  Files files(command);
+  if (auto status = files.Open(options.in, options.out)) return *status;
+  std::srand(seed ? *seed : std::random_device{}());
+  ProgressBar progress = ProgressBar::OnStderr(files.InputSize());
+  const FileOutcome outcome =
+      EccEncryptStream(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, files.In(), files.Out(),
+                       [&progress](std::uint64_t bytes) { progress.Update(bytes); });
+  progress.Finish();
+  return files.Finish(outcome);
+}
+
+int RunDecrypt(const Options& options) {
+  const char* command = "decrypt-file";
+  if (auto status = CheckPaths(command, options)) return *status;
+  EccKeySet keys;
+  std::string error;
+  if (!ReadKeySetFile(options.keys, &keys, &error)) return Failure(command, error);
+  Files files(command);
+  if (auto status = files.Open(options.in, options.out)) return *status;
+  ProgressBar progress = ProgressBar::OnStderr(files.InputSize());
+  const FileOutcome outcome = EccDecryptStream(&keys.k, &keys.a, &keys.p, files.In(), files.Out(),
+                                               [&progress](std::uint64_t bytes) { progress.Update(bytes); });
+  progress.Finish();
+  if (const int status = files.Finish(outcome); status != ExitOk) return status;
+  if (outcome.failedGroups != 0) {
+    return Failure(command, std::to_string(outcome.failedGroups) + " of " + std::to_string(outcome.groups) +
+                                " groups did not decrypt to a piece with its end marker: the file was not encrypted "
+                                "for this key set, or it is damaged");
+  }
+  return ExitOk;
+}
+
+}  // namespace
+
+void AddFileCommands(CLI::App& root, Commands& commands) {
+  CLI::App* encrypt = AddCommand(root, "encrypt-file", "encrypt a key file under the public key", EncryptFooter);
+  auto encryptOptions = AddFileArguments(encrypt);
+  const CLI::Option* seed = AddSeedOption(encrypt, &encryptOptions->seed, "seeds the encryption (0 to 4294967295)");
+  commands.push_back({encrypt, [encryptOptions, seed] { return RunEncrypt(*encryptOptions, seed); }});
+
+  CLI::App* decrypt = AddCommand(root, "decrypt-file", "decrypt a key file with the private key", DecryptFooter);
+  auto decryptOptions = AddFileArguments(decrypt);
+  commands.push_back({decrypt, [decryptOptions] { return RunDecrypt(*decryptOptions); }});
+}
