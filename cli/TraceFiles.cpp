@@ -33,7 +33,7 @@ constexpr char EncryptFooter[] =
     "records C2x, C2y, C1x, C1y as written. With the same --seed N the records are\n"
     "the bytes 'encrypt-file KEYSET IN OUT --seed N' writes. A key set over a small\n"
     "p (as P = 23) is traced too, with a note: encrypt-file refuses it, since a piece\n"
-    "is reduced modulo p and cannot come back.\n"
+    "of the message is not below p and cannot come back.\n"
     "--json prints the same as one JSON object: integers as decimal strings, bytes\n"
     "as lowercase hex.\n"
     "\n"
@@ -77,15 +77,9 @@ std::vector<std::string> SplitRecords(const std::vector<unsigned char>& bytes) {
 
 Json Lambda(bool hadValue, const mp_int* lambda) { return hadValue ? Json(Decimal(lambda)) : Json(); }
 
-std::string ModP(const mp_int* v, const mp_int* p) {
-  MpInt r;
-  if (mp_mod(v, p, r.get()) != MP_OKAY) return "?";
-  return Decimal(r.get());
-}
-
 class EncryptRecorder : public EncryptionObserver {
  public:
-  EncryptRecorder(MemoryOutput& out, const mp_int* p, bool smallP) : m_out(out), m_p(p), m_smallP(smallP) {}
+  explicit EncryptRecorder(MemoryOutput& out) : m_out(out) {}
 
   void OnSecret(const mp_int* r, const mp_int* c1x, const mp_int* c1y, const mp_int* sx, const mp_int* sy) override {
     m_document["r"] = Decimal(r);
@@ -98,10 +92,6 @@ class EncryptRecorder : public EncryptionObserver {
     Json group{{"index", g.index + 1},          {"bytes", Hex(g.bytes, g.length)},
                {"piece1", Hex(g.bytes, first)}, {"piece2", Hex(g.bytes + first, g.length - first)},
                {"m1", Decimal(g.m1)},           {"m2", Decimal(g.m2)}};
-    if (m_smallP) {
-      group["m1_mod_p"] = ModP(g.m1, m_p);
-      group["m2_mod_p"] = ModP(g.m2, m_p);
-    }
     group["has_value"] = g.hadValue;
     group["lambda"] = Lambda(g.hadValue, g.lambda);
     group["c2"] = PointJson(g.c2x, g.c2y);
@@ -110,8 +100,6 @@ class EncryptRecorder : public EncryptionObserver {
   }
 
   MemoryOutput& m_out;
-  const mp_int* m_p;
-  bool m_smallP;
   Json m_document;
   Json m_groups = Json::array();
 };
@@ -167,11 +155,12 @@ void PrintEncryptText(const Json& trace) {
   Explain(0, "S = r·K，密钥点，不写出", "S = r*K, the secret point, never written");
   Value(0, "S", PointText(trace["s"]));
   if (trace["small_p"].get<bool>()) {
-    Explain(0, "p 不足 169 位：M 被模 p 约化，解密无法还原；encrypt-file 拒绝此密钥组",
-            "p has under 169 bits: M is reduced mod p and lost; encrypt-file refuses this key set");
+    Explain(0, "p 不足 169 位：消息片不小于 p，解密无法还原；encrypt-file 拒绝此密钥组",
+            "p has under 169 bits: a piece is not below p and cannot come back; encrypt-file refuses this key set");
   }
   for (const Json& group : trace["groups"]) {
     std::printf("group %d (%zu bytes)\n", group["index"].get<int>(), group["bytes"].get<std::string>().size() / 2);
+    Value(2, "bytes", group["bytes"].get<std::string>());
     Explain(2, "前 20 字节与其余字节为两片", "the first 20 bytes and the rest are the two pieces");
     Value(2, "piece 1", group["piece1"].get<std::string>());
     Value(2, "piece 2", group["piece2"].get<std::string>());
@@ -179,10 +168,9 @@ void PrintEncryptText(const Json& trace) {
             "each piece with the marker ff on top, read little-endian; no second piece: M2 = 0");
     Value(2, "M1", group["m1"].get<std::string>());
     Value(2, "M2", group["m2"].get<std::string>());
-    if (group.contains("m1_mod_p")) {
-      Explain(2, "模 p 后的值：加法只看到它们", "the values modulo p: all the sum sees of them");
-      Value(2, "M1 mod p", group["m1_mod_p"].get<std::string>());
-      Value(2, "M2 mod p", group["m2_mod_p"].get<std::string>());
+    if (trace["small_p"].get<bool>()) {
+      Explain(2, "M 不小于 p：超出弦加法的前提，C2 只是程序算出的值",
+              "M is not below p, outside what the chord expects: C2 is only what the program computes");
     }
     Explain(2, "C2 = (M1, M2) + S，弦的斜率 λ", "C2 = (M1, M2) + S, by the chord of slope λ");
     Value(2, "λ", group["has_value"].get<bool>() ? group["lambda"].get<std::string>() : "none: C2 kept as it was");
@@ -242,7 +230,7 @@ int RunEncrypt(const Options& options, const CLI::Option* seedOption) {
 
   MemoryOutput out;
   const bool smallP = mp_count_bits(&keys.p) < MinPrimeBits;
-  EncryptRecorder recorder(out, &keys.p, smallP);
+  EncryptRecorder recorder(out);
   const FileOutcome outcome = EccEncryptStream(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, in.File(),
                                                out.Stream(), {}, &recorder);
   if (outcome.status == FileStatus::InputNotOpened) {
