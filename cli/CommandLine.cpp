@@ -57,6 +57,10 @@ std::string CommandPath(const CLI::App& command) {
 
 std::string CommandSignature(const CLI::App& command) {
   std::string signature = CommandPath(command);
+  // A command of commands, as trace: the name of one and its arguments.
+  if (command.get_parent() != nullptr && !command.get_subcommands([](const CLI::App*) { return true; }).empty()) {
+    return signature + " NAME [ARGS]";
+  }
   const std::vector<const CLI::Option*> options = command.get_options();
   for (const CLI::Option* option : options) {
     if (option->get_positional()) signature += " " + option->get_name();
