@@ -514,9 +514,9 @@ TEST(CurveCommand, DrawsThePointsAndTheSum) {
   };
   // A chord, a tangent (both operands drawn), and a vertical line to infinity (no result).
   for (const Picture& picture : std::vector<Picture>{{{}, 0},
-                                                     {{"--add", "3", "10", "0", "1"}, 4},
                                                      {{"--add", "3", "10", "3", "10"}, 4},
-                                                     {{"--add", "3", "10", "3", "13"}, 2}}) {
+                                                     {{"--add", "3", "10", "3", "13"}, 2},
+                                                     {{"--add", "3", "10", "0", "1"}, 4}}) {
     Args args = {"curve", "23", "1", "1", "--svg", svg};
     args.insert(args.end(), picture.add.begin(), picture.add.end());
     std::remove(svg.c_str());
@@ -527,8 +527,9 @@ TEST(CurveCommand, DrawsThePointsAndTheSum) {
     EXPECT_EQ(Count(drawing, "<circle"), 27 + picture.marks);
     EXPECT_EQ(Count(drawing, "R = P1 + P2") != 0, picture.marks == 4);
   }
+  // The README's picture is the command's.
+  EXPECT_EQ(ReadFile(VELANTRIX_SOURCE_DIR "/docs/curve-23-sum.svg"), ReadFile(svg));
   // The chord of slope 3 through (0, 1) leaves the 23 x 23 grid at its top twice.
-  ASSERT_EQ(RunCli({"curve", "23", "1", "1", "--svg", svg, "--add", "3", "10", "0", "1"}).status, 0);
   EXPECT_EQ(Count(ReadFile(svg), "stroke=\"#d62728\""), 3u);
 }
 
