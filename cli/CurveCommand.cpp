@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "base/OwnerOnlyFile.h"
 #include "cli/CurveSvg.h"
 #include "cli/DecimalText.h"
 #include "cli/Messages.h"
