@@ -1,5 +1,6 @@
 #include "cli/TraceFiles.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,15 @@ std::vector<std::string> SplitRecords(const std::vector<unsigned char>& bytes) {
   return records;
 }
 
+// A message integer's bytes up to its marker, least significant first, as
+// the codec reads them back: the piece and ff; empty for zero.
+std::string MarkedBytes(const mp_int* v) {
+  if (mp_iszero(v)) return {};
+  std::array<unsigned char, RecordBufferSize> bytes{};
+  const int count = IntToBytes(v, bytes.data(), RecordBufferSize);
+  return Hex(bytes.data(), static_cast<std::size_t>(count) + 1);
+}
+
 Json Lambda(bool hadValue, const mp_int* lambda) { return hadValue ? Json(Decimal(lambda)) : Json(); }
 
 class EncryptRecorder : public EncryptionObserver {
@@ -89,9 +99,13 @@ class EncryptRecorder : public EncryptionObserver {
 
   void OnGroup(const EncryptedGroup& g) override {
     const std::size_t first = g.length < PieceBytes ? g.length : PieceBytes;
-    Json group{{"index", g.index + 1},          {"bytes", Hex(g.bytes, g.length)},
-               {"piece1", Hex(g.bytes, first)}, {"piece2", Hex(g.bytes + first, g.length - first)},
-               {"m1", Decimal(g.m1)},           {"m2", Decimal(g.m2)}};
+    Json group{{"index", g.index + 1}, {"bytes", Hex(g.bytes, g.length)}};
+    group["piece1"] = Hex(g.bytes, first);
+    group["piece2"] = Hex(g.bytes + first, g.length - first);
+    group["m1_bytes"] = MarkedBytes(g.m1);
+    group["m2_bytes"] = MarkedBytes(g.m2);
+    group["m1"] = Decimal(g.m1);
+    group["m2"] = Decimal(g.m2);
     group["has_value"] = g.hadValue;
     group["lambda"] = Lambda(g.hadValue, g.lambda);
     group["c2"] = PointJson(g.c2x, g.c2y);
@@ -166,6 +180,8 @@ void PrintEncryptText(const Json& trace) {
     Value(2, "piece 2", group["piece2"].get<std::string>());
     Explain(2, "每片加标记 ff 于最高字节，按小端读为整数；无第二片则 M2 = 0",
             "each piece with the marker ff on top, read little-endian; no second piece: M2 = 0");
+    Value(2, "M1 bytes", group["m1_bytes"].get<std::string>());
+    Value(2, "M2 bytes", group["m2_bytes"].get<std::string>());
     Value(2, "M1", group["m1"].get<std::string>());
     Value(2, "M2", group["m2"].get<std::string>());
     if (trace["small_p"].get<bool>()) {

@@ -245,6 +245,9 @@ TEST(TraceCommands, FileTracesShowWhatTheFileCommandsWrite) {
       ASSERT_EQ(group["records"].size(), 4u);
       for (const Json& record : group["records"]) records += record.get<std::string>();
       EXPECT_EQ(group["piece1"].get<std::string>() + group["piece2"].get<std::string>(), group["bytes"]);
+      // Each piece with its marker on top; no second piece: M2 = 0.
+      EXPECT_EQ(group["m1_bytes"], group["piece1"].get<std::string>() + "ff");
+      EXPECT_EQ(group["m2_bytes"], group["piece2"] == "" ? "" : group["piece2"].get<std::string>() + "ff");
       bytes += group["bytes"].get<std::string>();
       EXPECT_EQ(group["records"][2].get<std::string>() + group["records"][3].get<std::string>(),
                 encryption["groups"][0]["records"][2].get<std::string>() +
