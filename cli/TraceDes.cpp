@@ -77,11 +77,11 @@ class Recorder : public DesObserver {
       keys.push_back({{"index", i + 1}, {"cells", Cells(set[i], 48, 48)}, {"hex", CellsHex(set[i], 48)}});
     }
     m_pass["round_keys"] = keys;
-    m_pass["rounds"] = Json::array();
   }
   void OnRound(int round, int roundKey, const unsigned char* left, const unsigned char* right) override {
     if (round == 0) {
       m_pass["initial"] = Json{{"l", Half(left)}, {"r", Half(right)}};
+      m_pass["rounds"] = Json::array();
       return;
     }
     m_pass["rounds"].push_back({{"round", round}, {"round_key", roundKey + 1}, {"l", Half(left)}, {"r", Half(right)}});
