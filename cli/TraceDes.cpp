@@ -71,7 +71,9 @@ Json Half(const unsigned char* cells) { return Json{{"cells", Cells(cells, 32, 3
 class Recorder : public DesObserver {
  public:
   void OnBlockStart(const unsigned char* inBytes, const CDesCipher::RoundKeySet set, bool decrypt) override {
-    m_pass = Json{{"pass", m_passes.size() + 1}, {"decrypt", decrypt}, {"in", Hex(inBytes, 8)}};
+    // Passes 1 and 3 use key 1 (bytes 1-8), pass 2 key 2 (bytes 9-16).
+    const std::size_t pass = m_passes.size() + 1;
+    m_pass = Json{{"pass", pass}, {"key", pass == 2 ? 2 : 1}, {"decrypt", decrypt}, {"in", Hex(inBytes, 8)}};
     Json keys = Json::array();
     for (int i = 0; i < 16; ++i) {
       keys.push_back({{"index", i + 1}, {"cells", Cells(set[i], 48, 48)}, {"hex", CellsHex(set[i], 48)}});
@@ -206,15 +208,6 @@ void AddTraceDes(CLI::App& trace, Commands& commands) {
                           } else {
                             CDesCipher().Process(out.data(), block.data(), 8, key.data(), keyLength, options->decrypt);
                           }
-                        }
-                        // Passes 1 and 3 use key 1 (bytes 1-8), pass 2 key 2 (bytes 9-16).
-                        for (Json& pass : recorder.m_passes) {
-                          const int number = pass["pass"].get<int>();
-                          Json keyed{{"pass", number}, {"key", number == 2 ? 2 : 1}};
-                          for (auto& [k, v] : pass.items()) {
-                            if (k != "pass") keyed[k] = v;
-                          }
-                          pass = keyed;
                         }
                         Json document{{"trace", "des"},
                                       {"decrypt", options->decrypt},
