@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -390,6 +391,34 @@ TEST(TraceCommands, CurveAddIsTheAddCommand) {
                                   ? "infinity"
                                   : "(" + sum.substr(0, sum.find(' ')) + ", " + sum.substr(sum.find(' ') + 1) + ")";
     EXPECT_TRUE(drawn.out.ends_with(" = " + shown + "\n")) << drawn.out;
+  }
+}
+
+struct BadTrace {
+  Args args;
+  int status;
+  const char* message;
+};
+
+TEST(TraceCommands, BadInvocationsSayWhatIsWrong) {
+  const std::vector<BadTrace> cases = {
+      {{"trace"}, 2, "trace: name a trace"},
+      {{"trace", "bogus"}, 2, "trace: unexpected argument 'bogus'"},
+      {{"trace", "mul", "23", "1", "3"}, 2, "trace mul: Y is required; see 'velantrix-cli trace mul --help'"},
+      {{"trace", "mul", "22", "1", "3", "10", "3"}, 2, "trace mul: P must be a prime"},
+      {{"trace", "mul", "23", "1", "3", "23", "3"}, 2, "trace mul: Y must be below P"},
+      {{"trace", "standard-test", "--seed", "-1"}, 2, "trace standard-test: --seed takes a decimal"},
+      {{"trace", "des", "0011", "001122334455667788"}, 2, "trace des: BLOCKHEX has 9 bytes; at most 8"},
+      {{"trace", "des", "", "00"}, 2, "trace des: KEYHEX is empty"},
+      {{"trace", "encrypt-file", KeySet200(), Work() + "no-such-file"}, 1, "no such file"},
+      {{"trace", "decrypt-file", Work() + "no-such-keys", KeySet200()}, 1, "no such file"},
+      {{"trace", "encrypt-file", "-", "-"}, 2, "KEYSET and IN cannot both be standard input"},
+  };
+  for (const BadTrace& c : cases) {
+    const RunResult r = RunCli(c.args);
+    EXPECT_EQ(r.status, c.status) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
 }
 
