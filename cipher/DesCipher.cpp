@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "cipher/DesObserver.h"
 #include "cipher/DesTables.h"
 
 namespace {
@@ -73,14 +74,18 @@ void CDesCipher::CryptBlock(unsigned char* outBytes, const unsigned char* inByte
   unsigned char* left = BlockBits;
   unsigned char* right = BlockBits + 32;
 
+  DesObserver* const observer = CurrentDesObserver();
+  if (observer != nullptr) observer->OnBlockStart(inBytes, set, decrypt);
   UnpackBits(BlockBits, inBytes, 64);
   PermuteBits(BlockBits, BlockBits, DesTables::IP, 64);
+  if (observer != nullptr) observer->OnRound(0, 0, left, right);
   if (!decrypt) {
     for (int round = 0; round < 16; ++round) {
       std::memcpy(SavedHalf, right, 32);
       RoundFunction(right, set[round]);
       XorBits(right, left, 32);
       std::memcpy(left, SavedHalf, 32);
+      if (observer != nullptr) observer->OnRound(round + 1, round, left, right);
     }
   } else {
     for (int round = 15; round >= 0; --round) {
@@ -88,11 +93,13 @@ void CDesCipher::CryptBlock(unsigned char* outBytes, const unsigned char* inByte
       RoundFunction(left, set[round]);
       XorBits(left, right, 32);
       std::memcpy(right, SavedHalf, 32);
+      if (observer != nullptr) observer->OnRound(16 - round, round, left, right);
     }
   }
   // No exchange of the halves: IP^-1 takes L16 followed by R16.
   PermuteBits(BlockBits, BlockBits, DesTables::IPInverse, 64);
   PackBits(outBytes, BlockBits, 64);
+  if (observer != nullptr) observer->OnBlockEnd(outBytes);
 }
 
 void CDesCipher::RoundFunction(unsigned char* half, const unsigned char* roundKey) {

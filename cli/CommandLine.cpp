@@ -49,8 +49,18 @@ CLI::App* AddCommand(CLI::App& root, const std::string& name, const std::string&
   return command;
 }
 
+std::string CommandPath(const CLI::App& command) {
+  const CLI::App* parent = command.get_parent();
+  if (parent == nullptr || parent->get_parent() == nullptr) return command.get_name();
+  return CommandPath(*parent) + " " + command.get_name();
+}
+
 std::string CommandSignature(const CLI::App& command) {
-  std::string signature = command.get_name();
+  std::string signature = CommandPath(command);
+  // A command of commands, as trace: the name of one and its arguments.
+  if (command.get_parent() != nullptr && !command.get_subcommands([](const CLI::App*) { return true; }).empty()) {
+    return signature + " NAME [ARGS]";
+  }
   const std::vector<const CLI::Option*> options = command.get_options();
   for (const CLI::Option* option : options) {
     if (option->get_positional()) signature += " " + option->get_name();

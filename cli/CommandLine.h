@@ -29,6 +29,9 @@ using Commands = std::vector<Command>;
 CLI::App* AddCommand(CLI::App& root, const std::string& name, const std::string& description,
                      const std::string& footer);
 
+// The command's name under the root: "mul", "trace mul".
+std::string CommandPath(const CLI::App& command);
+
 // The command as the root help lists it: "mul P A X Y K", "keygen [--seed N]".
 std::string CommandSignature(const CLI::App& command);
 

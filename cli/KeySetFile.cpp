@@ -72,14 +72,15 @@ bool ReadLines(const std::string& text, EccKeySet* keys, std::array<int, FieldCo
   return true;
 }
 
-bool CheckValues(const EccKeySet& keys, const std::array<int, FieldCount>& lineOf, std::string* error) {
+bool CheckValues(const EccKeySet& keys, const std::array<int, FieldCount>& lineOf, int minPrimeBits,
+                 std::string* error) {
   const auto fail = [&](FieldIndex index, const std::string& message) {
     *error = LineOf(lineOf[index], Fields[index].name) + ": " + message;
     return false;
   };
   const int primeBits = mp_count_bits(&keys.p);
-  if (primeBits < MinPrimeBits) {
-    return fail(PIndex, "p has " + std::to_string(primeBits) + " bits; at least " + std::to_string(MinPrimeBits) +
+  if (primeBits < minPrimeBits) {
+    return fail(PIndex, "p has " + std::to_string(primeBits) + " bits; at least " + std::to_string(minPrimeBits) +
                             " (a 20-byte piece of the message with its marker has 168 bits and must stay below p)");
   }
   if (primeBits > MaxPrimeBits) {
@@ -119,14 +120,14 @@ std::string FormatKeySet(const EccKeySet& keys) {
   return text;
 }
 
-bool ParseKeySet(const std::string& text, EccKeySet* keys, std::string* error) {
+bool ParseKeySet(const std::string& text, EccKeySet* keys, std::string* error, int minPrimeBits) {
   std::array<int, FieldCount> lineOf{};
-  if (!ReadLines(text, keys, &lineOf, error) || !CheckValues(*keys, lineOf, error)) return false;
+  if (!ReadLines(text, keys, &lineOf, error) || !CheckValues(*keys, lineOf, minPrimeBits, error)) return false;
   keys->SetHasValues(true);
   return true;
 }
 
-bool ReadKeySetFile(const std::string& path, EccKeySet* keys, std::string* error) {
+bool ReadKeySetFile(const std::string& path, EccKeySet* keys, std::string* error, int minPrimeBits) {
   const bool standardInput = path == "-";
   FILE* file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
@@ -150,7 +151,7 @@ bool ReadKeySetFile(const std::string& path, EccKeySet* keys, std::string* error
     return false;
   }
   std::string detail;
-  if (!ParseKeySet(text, keys, &detail)) {
+  if (!ParseKeySet(text, keys, &detail, minPrimeBits)) {
     *error = "key set file '" + path + "', " + detail;
     return false;
   }

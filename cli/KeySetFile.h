@@ -21,9 +21,10 @@ std::string FormatKeySet(const EccKeySet& keys);
 // value below its limit (p prime of MinPrimeBits to MaxPrimeBits bits, the
 // others below p, k of at most MaxPrivateKeyBits bits) and K = k*G under the
 // program's scalar multiplication. On failure returns false with a message
-// that names the line.
-bool ParseKeySet(const std::string& text, EccKeySet* keys, std::string* error);
+// that names the line. The traces, which show what a small p does to a
+// message, pass a smaller minPrimeBits.
+bool ParseKeySet(const std::string& text, EccKeySet* keys, std::string* error, int minPrimeBits = MinPrimeBits);
 
 // Reads and parses the file, standard input for "-"; on failure returns false with a message that
 // names it and the reason.
-bool ReadKeySetFile(const std::string& path, EccKeySet* keys, std::string* error);
+bool ReadKeySetFile(const std::string& path, EccKeySet* keys, std::string* error, int minPrimeBits = MinPrimeBits);

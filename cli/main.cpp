@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/CurveCommand.h"
 #include "cli/DemoCommand.h"
 #include "cli/DesCommands.h"
 #include "cli/EccCommands.h"
 #include "cli/FileCommands.h"
 #include "cli/KeygenCommand.h"
 #include "cli/Messages.h"
+#include "cli/TraceCommands.h"
 
 namespace {
 
@@ -41,8 +43,10 @@ std::string ParseErrorMessage(const CLI::ParseError& error) {
   return message;
 }
 
+// The innermost selected command: "trace mul" rather than "trace".
 const Command* Selected(const CLI::App& root, const Commands& commands) {
   for (const CLI::App* app : root.get_subcommands()) {
+    if (const Command* inner = Selected(*app, commands)) return inner;
     for (const Command& command : commands) {
       if (command.app == app) return &command;
     }
@@ -65,6 +69,8 @@ int main(int argc, char** argv) {
   AddFileCommands(root, commands);
   AddDesCommands(root, commands);
   AddDemoCommand(root, commands);
+  AddTraceCommands(root, commands);
+  AddCurveCommand(root, commands);
 
   std::vector<std::string> args(argv + 1, argv + argc);
   // "help" and "help COMMAND" as --help.
@@ -96,11 +102,11 @@ int main(int argc, char** argv) {
     const Command* command = Selected(root, commands);
     if (command == nullptr) return UsageError("", ParseErrorMessage(error));
     // An unknown option explains a missing argument better than the missing one.
-    if (auto extra = ExtraArgumentsError(*command->app)) return UsageError(command->app->get_name(), *extra);
-    return UsageError(command->app->get_name(), ParseErrorMessage(error));
+    if (auto extra = ExtraArgumentsError(*command->app)) return UsageError(CommandPath(*command->app), *extra);
+    return UsageError(CommandPath(*command->app), ParseErrorMessage(error));
   }
   const Command* command = Selected(root, commands);
   if (command == nullptr) return UsageError("", "no command given");
-  if (auto extra = ExtraArgumentsError(*command->app)) return UsageError(command->app->get_name(), *extra);
+  if (auto extra = ExtraArgumentsError(*command->app)) return UsageError(CommandPath(*command->app), *extra);
   return command->run();
 }

@@ -8,6 +8,7 @@
 #include "base/OwnerOnlyFile.h"
 #include "engine/ChunkReader.h"
 #include "engine/CurveArithmetic.h"
+#include "engine/FileObserver.h"
 #include "engine/IntCodecs.h"
 #include "engine/KeyGeneration.h"
 #include "engine/MessagePieces.h"
@@ -120,10 +121,12 @@ class FilePair {
 
 // One r for the whole file, so C1 and the secret point S serve every group.
 FileOutcome EncryptWith(const mp_int* r, const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy,
-                        const mp_int* a, const mp_int* p, FILE* in, FILE* out, const FileProgress& progress) {
+                        const mp_int* a, const mp_int* p, FILE* in, FILE* out, const FileProgress& progress,
+                        EncryptionObserver* observer) {
   MpInt c1x, c1y, sx, sy, m1, m2, c2x, c2y;
   ScalarMultiply(c1x.get(), c1y.get(), Gx, Gy, r, a, p);
   ScalarMultiply(sx.get(), sy.get(), Kx, Ky, r, a, p);
+  if (observer != nullptr) observer->OnSecret(r, c1x.get(), c1y.get(), sx.get(), sy.get());
 
   ChunkReader reader(in, progress);
   StreamWriter writer(out);
@@ -140,8 +143,12 @@ FileOutcome EncryptWith(const mp_int* r, const mp_int* Kx, const mp_int* Ky, con
     } else {
       mp_zero(m2.get());
     }
-    sum.Add(m1.get(), m2.get(), sx.get(), sy.get(), c2x.get(), c2y.get(), a, p);
+    const bool added = sum.Add(m1.get(), m2.get(), sx.get(), sy.get(), c2x.get(), c2y.get(), a, p);
     for (const mp_int* record : {c2x.get(), c2y.get(), c1x.get(), c1y.get()}) writer.Record(record);
+    if (observer != nullptr) {
+      observer->OnGroup({groups - 1, group.data(), length, m1.get(), m2.get(), added, added ? sum.Lambda() : nullptr,
+                         c2x.get(), c2y.get()});
+    }
     if (writer.Failed() || length < GroupBytes) break;
   }
   reader.ReportEnd();
@@ -153,8 +160,10 @@ class SharedPoint {
  public:
   // Computes the point again only for another C1. False on a library error.
   bool For(const mp_int* c1x, const mp_int* c1y, const mp_int* k, const mp_int* a, const mp_int* p) {
+    m_computed = false;
     if (m_valid && mp_cmp(c1x, m_c1x.get()) == MP_EQ && mp_cmp(c1y, m_c1y.get()) == MP_EQ) return true;
     m_valid = false;
+    m_computed = true;
     ScalarMultiply(m_x.get(), m_y.get(), c1x, c1y, k, a, p);
     if (mp_neg(m_y.get(), m_y.get()) != MP_OKAY) return false;
     m_valid = mp_copy(c1x, m_c1x.get()) == MP_OKAY && mp_copy(c1y, m_c1y.get()) == MP_OKAY;
@@ -162,10 +171,13 @@ class SharedPoint {
   }
   const mp_int* X() const { return m_x.get(); }
   const mp_int* NegatedY() const { return m_y.get(); }
+  // Whether the last For computed the point rather than kept it.
+  bool Computed() const { return m_computed; }
 
  private:
   MpInt m_c1x, m_c1y, m_x, m_y;
   bool m_valid = false;
+  bool m_computed = false;
 };
 
 // The record file decryption reads, without the drive.
@@ -174,16 +186,17 @@ std::string DecryptionSource(const std::string& suffix) { return suffix == "1" ?
 }  // namespace
 
 FileOutcome EccEncryptStream(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy, const mp_int* a,
-                             const mp_int* p, FILE* in, FILE* out, const FileProgress& progress) {
+                             const mp_int* p, FILE* in, FILE* out, const FileProgress& progress,
+                             EncryptionObserver* observer) {
   MpInt r;
   RandomPrime(r.get(), 100);
-  return EncryptWith(r.get(), Kx, Ky, Gx, Gy, a, p, in, out, progress);
+  return EncryptWith(r.get(), Kx, Ky, Gx, Gy, a, p, in, out, progress, observer);
 }
 
 // The loop ends at the first group whose C2x record is empty: after the last
 // group, the end of the input.
 FileOutcome EccDecryptStream(const mp_int* k, const mp_int* a, const mp_int* p, FILE* in, FILE* out,
-                             const FileProgress& progress) {
+                             const FileProgress& progress, DecryptionObserver* observer) {
   ChunkReader reader(in, progress);
   StreamWriter writer(out);
   const auto next = [&reader] { return reader.Next(); };
@@ -207,10 +220,15 @@ FileOutcome EccDecryptStream(const mp_int* k, const mp_int* a, const mp_int* p, 
     // A sum without a value (no inverse modulo p) leaves nothing to write.
     mp_zero(m1.get());
     mp_zero(m2.get());
-    sum.Add(c2x.get(), c2y.get(), shared.X(), shared.NegatedY(), m1.get(), m2.get(), a, p);
-    if (!CarriesMarkedPiece(m1.get()) || (!mp_iszero(m2.get()) && !CarriesMarkedPiece(m2.get()))) ++failedGroups;
+    const bool added = sum.Add(c2x.get(), c2y.get(), shared.X(), shared.NegatedY(), m1.get(), m2.get(), a, p);
+    const bool carries = CarriesMarkedPiece(m1.get()) && (mp_iszero(m2.get()) || CarriesMarkedPiece(m2.get()));
+    if (!carries) ++failedGroups;
     for (const mp_int* m : {m1.get(), m2.get()}) {
       writer.Write(bytes.data(), static_cast<std::size_t>(IntToBytes(m, bytes.data(), RecordBufferSize)));
+    }
+    if (observer != nullptr) {
+      observer->OnGroup({groups - 1, c2x.get(), c2y.get(), c1x.get(), c1y.get(), shared.X(), shared.NegatedY(),
+                         shared.Computed(), added, added ? sum.Lambda() : nullptr, m1.get(), m2.get(), carries});
     }
     if (writer.Failed()) break;
   }
@@ -225,7 +243,7 @@ FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* G
   RandomPrime(r.get(), 100);  // drawn before any file is opened
   FilePair files(inPath, outPath);
   if (files.Opened().status != FileStatus::Ok) return files.Opened();
-  return files.Finish(EncryptWith(r.get(), Kx, Ky, Gx, Gy, a, p, files.In(), files.Out(), progress));
+  return files.Finish(EncryptWith(r.get(), Kx, Ky, Gx, Gy, a, p, files.In(), files.Out(), progress, nullptr));
 }
 
 FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p, const std::string& inPath,

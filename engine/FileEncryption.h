@@ -12,6 +12,9 @@
 
 #include "engine/FileProgress.h"
 
+class EncryptionObserver;
+class DecryptionObserver;
+
 enum class FileStatus {
   Ok,
   InputNotOpened,    // the input could not be opened or read
@@ -58,8 +61,10 @@ FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p, 
 
 // The same between two open streams, read from where they stand to the end of
 // in; out is flushed, and neither is closed. The outcome names no path.
-// Decryption computes k*C1 once for a run of groups with the same C1.
+// Decryption computes k*C1 once for a run of groups with the same C1. An
+// observer, when given, is told r, C1 and S and every group (FileObserver.h).
 FileOutcome EccEncryptStream(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy, const mp_int* a,
-                             const mp_int* p, FILE* in, FILE* out, const FileProgress& progress = {});
+                             const mp_int* p, FILE* in, FILE* out, const FileProgress& progress = {},
+                             EncryptionObserver* observer = nullptr);
 FileOutcome EccDecryptStream(const mp_int* k, const mp_int* a, const mp_int* p, FILE* in, FILE* out,
-                             const FileProgress& progress = {});
+                             const FileProgress& progress = {}, DecryptionObserver* observer = nullptr);

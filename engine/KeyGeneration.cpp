@@ -6,6 +6,7 @@
 
 #include "engine/CurveArithmetic.h"
 #include "engine/MpInt.h"
+#include "engine/StandardTestObserver.h"
 
 namespace {
 
@@ -52,36 +53,53 @@ int RandomPrime(mp_int* n, int bits) {
   return err;
 }
 
-void GenerateCurve(mp_int* Gx, mp_int* Gy, mp_int* b, const mp_int* a, const mp_int* p) {
+void GenerateCurve(mp_int* Gx, mp_int* Gy, mp_int* b, const mp_int* a, const mp_int* p,
+                   StandardTestObserver* observer) {
+  const auto tell = [observer](StandardTestValue which, const mp_int* value) {
+    if (observer != nullptr) observer->OnValue(which, value);
+  };
   Temporaries w;
   // A modulus below 2 leaves every discriminant zero: one draw is all it gets.
   const bool modulusUsable = mp_cmp_d(p, 1u) == MP_GT;
+  bool again = false;
   do {
     RandomPrime(b, 40);
-  } while (modulusUsable && Discriminant(w, a, b, p) && mp_iszero(w.d.get()));
+    tell(StandardTestValue::B, b);
+    again = modulusUsable && Discriminant(w, a, b, p);
+    if (again) tell(StandardTestValue::Discriminant, w.d.get());
+    again = again && mp_iszero(w.d.get());
+  } while (again);
 
   RandomPrime(Gx, 30);
+  tell(StandardTestValue::Gx, Gx);
   if (mp_expt_u32(Gx, 3u, w.t.get()) != MP_OKAY || mp_mul(a, Gx, w.s.get()) != MP_OKAY ||
       mp_add(w.t.get(), w.s.get(), w.t.get()) != MP_OKAY || mp_add(w.t.get(), b, w.t.get()) != MP_OKAY) {
     return;
   }
-  if (mp_isneg(w.t.get())) {
-    mp_zero(Gy);
-    return;
-  }
-  if (mp_sqrt(w.t.get(), Gy) != MP_OKAY) mp_zero(Gy);
+  tell(StandardTestValue::Radicand, w.t.get());
+  if (mp_isneg(w.t.get()) || mp_sqrt(w.t.get(), Gy) != MP_OKAY) mp_zero(Gy);
+  tell(StandardTestValue::Gy, Gy);
 }
 
-void RunStandardTest(EccKeySet* keys) {
+void RunStandardTest(EccKeySet* keys, StandardTestObserver* observer) {
+  const auto tell = [observer](StandardTestValue which, const mp_int* value) {
+    if (observer != nullptr) observer->OnValue(which, value);
+  };
   const auto& clock = StandardTestClock();
   const std::time_t now = clock ? clock() : std::time(nullptr);
+  if (observer != nullptr) observer->OnSeed(now);
   std::srand(static_cast<unsigned>(now));
 
   RandomPrime(&keys->p, 200);
+  tell(StandardTestValue::P, &keys->p);
   RandomPrime(&keys->a, 30);
-  GenerateCurve(&keys->Gx, &keys->Gy, &keys->b, &keys->a, &keys->p);
+  tell(StandardTestValue::A, &keys->a);
+  GenerateCurve(&keys->Gx, &keys->Gy, &keys->b, &keys->a, &keys->p, observer);
   RandomPrime(&keys->k, 160);
+  tell(StandardTestValue::K, &keys->k);
   ScalarMultiply(&keys->Kx, &keys->Ky, &keys->Gx, &keys->Gy, &keys->k, &keys->a, &keys->p);
+  tell(StandardTestValue::Kx, &keys->Kx);
+  tell(StandardTestValue::Ky, &keys->Ky);
   keys->SetHasValues(true);
 }
 

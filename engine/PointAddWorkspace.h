@@ -16,6 +16,9 @@ class PointAddWorkspace {
   bool Add(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2, mp_int* x3, mp_int* y3,
            const mp_int* a, const mp_int* p);
 
+  // The slope of the last sum that had a value: the chord's or the tangent's.
+  const mp_int* Lambda() const { return m_lambda.get(); }
+
  private:
   bool Slope(const mp_int* x1, const mp_int* y1, const mp_int* a, const mp_int* p);
 

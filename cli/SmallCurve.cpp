@@ -1,0 +1,60 @@
+#include "cli/SmallCurve.h"
+
+#include "engine/MpInt.h"
+#include "engine/PointAddWorkspace.h"
+
+namespace {
+
+long Mod(long v, long p) { return ((v % p) + p) % p; }
+
+void Set(mp_int* target, long v) { mp_set_l(target, v); }
+
+long Get(const mp_int* v) { return mp_get_l(v); }
+
+}  // namespace
+
+long SmallCurve::Right(long x) const { return Mod(Mod(x * x, p) * x + a * x + b, p); }
+
+long SmallCurve::Left(long y) const { return Mod(y * y, p); }
+
+long SmallCurve::Discriminant() const { return Mod(4 * Mod(a * a, p) * a + 27 * Mod(b * b, p), p); }
+
+std::vector<SmallPoint> SmallCurve::Points() const {
+  std::vector<SmallPoint> points;
+  for (long x = 0; x < p; ++x) {
+    const long right = Right(x);
+    for (long y = 0; y < p; ++y) {
+      if (Left(y) == right) points.push_back({x, y});
+    }
+  }
+  return points;
+}
+
+SmallSum AddSmallPoints(const SmallCurve& curve, SmallPoint first, SmallPoint second) {
+  MpInt x1, y1, x2, y2, x3, y3, a, p;
+  Set(x1.get(), first.x);
+  Set(y1.get(), first.y);
+  Set(x2.get(), second.x);
+  Set(y2.get(), second.y);
+  Set(a.get(), curve.a);
+  Set(p.get(), curve.p);
+  PointAddWorkspace workspace;
+  SmallSum sum;
+  if (workspace.Add(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), a.get(), p.get())) {
+    sum.result = SmallPoint{Get(x3.get()), Get(y3.get())};
+    sum.lambda = Get(workspace.Lambda());
+  }
+  return sum;
+}
+
+long SmallPointOrder(const SmallCurve& curve, SmallPoint point) {
+  // Hasse: no group over GF(p) has more than p + 1 + 2*sqrt(p) elements.
+  const long most = 2 * curve.p + 3;
+  SmallPoint multiple = point;
+  for (long n = 1; n <= most; ++n) {
+    const SmallSum next = AddSmallPoints(curve, point, multiple);
+    if (!next.result) return n + 1;
+    multiple = *next.result;
+  }
+  return 0;
+}

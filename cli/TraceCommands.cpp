@@ -1,0 +1,33 @@
+#include "cli/TraceCommands.h"
+
+#include "cli/TraceDes.h"
+#include "cli/TraceFiles.h"
+#include "cli/TraceMul.h"
+#include "cli/TraceStandardTest.h"
+
+namespace {
+
+constexpr char Footer[] =
+    "Each trace prints the steps of one computation as the program performs them,\n"
+    "each step with a short line of explanation (Chinese, then English) starting\n"
+    "with '#'. Its final values are what the matching plain command prints.\n"
+    "--json prints the same as one JSON object with stable keys: integers of the\n"
+    "computation as decimal strings, bytes as lowercase hex, positions and counts\n"
+    "as numbers.\n"
+    "\n"
+    "Example:\n"
+    "  velantrix-cli trace mul 23 1 3 10 3 --summary\n"
+    "  velantrix-cli trace des 6162636465666768 68656c6c6f --single";
+
+}  // namespace
+
+void AddTraceCommands(CLI::App& root, Commands& commands) {
+  CLI::App* trace = AddCommand(root, "trace", "show the working of a computation, step by step", Footer);
+  AddTraceStandardTest(*trace, commands);
+  AddTraceMul(*trace, commands);
+  AddTraceFiles(*trace, commands);
+  AddTraceDes(*trace, commands);
+  commands.push_back(
+      {trace,
+       [] { return UsageError("trace", "name a trace: standard-test, mul, encrypt-file, decrypt-file or des"); }});
+}

@@ -1,0 +1,176 @@
+#include "cli/TraceMul.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/PointArguments.h"
+#include "cli/TraceOutput.h"
+#include "engine/MultiplyObserver.h"
+
+namespace {
+
+constexpr char Footer[] =
+    "Shows the program's scalar multiplication position by position: positions 1\n"
+    "to 159 of K's binary digits, each a doubling of the running point Q, then the\n"
+    "addition G + Q when the digit there is 1. Position 0 is never read: Q starts at\n"
+    "G. A K of fewer than 160 digits is shifted (the result is (K*2^(160-n))*G), and\n"
+    "the trace says so. A sum whose result is the point at infinity has no value the\n"
+    "program can hold: Q is kept, the step is marked, and the trace exits with status\n"
+    "1 as mul does. The last line is what mul prints.\n"
+    "--summary shows only the positions where an addition happens. --json prints\n"
+    "the same as one JSON object: integers as decimal strings.\n"
+    "\n"
+    "Example, on y^2 = x^3 + x + 1 over GF(23), G = (3, 10):\n"
+    "  velantrix-cli trace mul 23 1 3 10 3 --summary";
+
+struct Options {
+  bool summary = false;
+  bool json = false;
+};
+
+class Recorder : public MultiplyObserver {
+ public:
+  explicit Recorder(bool summary) : m_summary(summary) {}
+
+  void OnStep(const MultiplyStep& step) override {
+    if (step.doubling) {
+      Flush();
+      m_row = Json{{"position", step.position}, {"bit", step.bit ? 1 : 0}};
+    }
+    Json sum{{"has_value", step.hadValue}, {"lambda", step.hadValue ? Json(Decimal(step.lambda)) : Json()}};
+    sum["point"] = PointJson(step.x, step.y);
+    m_row[step.doubling ? "double" : "add"] = sum;
+    m_row["q"] = PointJson(step.x, step.y);
+  }
+
+  Json Positions() {
+    Flush();
+    return m_rows;
+  }
+
+ private:
+  void Flush() {
+    if (m_row.is_null()) return;
+    if (!m_row.contains("add")) m_row["add"] = nullptr;
+    // Keep "q" last.
+    Json q = m_row["q"];
+    m_row.erase("q");
+    m_row["q"] = q;
+    if (!m_summary || m_row["bit"] == 1) m_rows.push_back(m_row);
+    m_row = Json();
+  }
+
+  bool m_summary;
+  Json m_row;
+  Json m_rows = Json::array();
+};
+
+std::string BinaryText(const mp_int* k) {
+  std::vector<char> text(static_cast<std::size_t>(mp_count_bits(k)) + 3, '\0');
+  if (mp_to_radix(k, text.data(), text.size(), nullptr, 2) != MP_OKAY) return "0";
+  return text.data();
+}
+
+std::string SumText(const char* label, const Json& sum) {
+  if (!sum["has_value"].get<bool>()) return std::string(label) + "=infinity, Q kept";
+  return std::string(label) + "=" + PointText(sum["point"]) + " λ=" + sum["lambda"].get<std::string>();
+}
+
+void PrintText(const Json& trace) {
+  Explain(0, "标量乘法：从左到右倍点加，窗口 159 位",
+          "scalar multiplication: double and add from the left, 159 positions");
+  std::printf("P = %s  A = %s  G = %s  K = %s\n", trace["p"].get<std::string>().c_str(),
+              trace["a"].get<std::string>().c_str(), PointText(trace["g"]).c_str(),
+              trace["k"].get<std::string>().c_str());
+  Value(0, "K in base 2",
+        trace["k_binary"].get<std::string>() + " (" + std::to_string(trace["k_digits"].get<int>()) + " digits)");
+  const int digits = trace["k_digits"].get<int>();
+  if (digits < 160) {
+    Explain(0, "K 不足 160 位：结果为 (K·2^(160−n))·G", "K is short: the result is (K*2^(160-n))*G");
+  } else if (digits > 160) {
+    Explain(0, "K 超过 160 位：位置 159 之后不读", "K is long: digits after position 159 are not read");
+  }
+  Value(0, "multiplier", trace["multiplier"].get<std::string>());
+  Explain(0, "位置 0 不读，Q 从 G 开始", "position 0 is not read: Q starts at G");
+  if (trace["summary"].get<bool>()) {
+    Explain(0, "只列出有加法的位置（位为 1）", "only the positions with an addition (bit 1)");
+  }
+  Explain(0, "每个位置：先 2Q，位为 1 再加 G", "each position: 2Q, then G + Q when the bit is 1");
+  for (const Json& row : trace["positions"]) {
+    std::string line = "pos " + std::to_string(row["position"].get<int>()) + " bit " +
+                       std::to_string(row["bit"].get<int>()) + "  " + SumText("2Q", row["double"]);
+    if (!row["add"].is_null()) line += "  " + SumText("G+Q", row["add"]);
+    line += "  Q=" + PointText(row["q"]);
+    std::printf("%s\n", line.c_str());
+  }
+  if (!trace["first_without_value"].is_null()) {
+    Explain(0, "有一步是无穷远点：结果不是标量倍数",
+            "a step met the point at infinity: the result is not the multiple");
+  }
+  Explain(0, "结果，即 mul 的输出", "the result, as mul prints it");
+  std::printf("%s %s\n", trace["result"]["x"].get<std::string>().c_str(),
+              trace["result"]["y"].get<std::string>().c_str());
+}
+
+}  // namespace
+
+void AddTraceMul(CLI::App& trace, Commands& commands) {
+  CLI::App* command = AddCommand(trace, "mul", "the steps of mul P A X Y K", Footer);
+  auto arguments = std::make_shared<PointArguments>(
+      command, std::vector<PointArgument>{{"P", "the prime of the field", false},
+                                          {"A", "the curve's coefficient a of y^2 = x^3 + a*x + b", false},
+                                          {"X", "x of the point", true},
+                                          {"Y", "y of the point", true},
+                                          {"K", "the scalar", false}});
+  auto options = std::make_shared<Options>();
+  command->add_flag("--summary", options->summary, "only the positions where an addition happens");
+  command->add_flag("--json", options->json, "print one JSON object");
+  commands.push_back({command, [arguments, options] {
+                        std::vector<MpInt> v(7);
+                        if (auto error = arguments->Read(v)) return UsageError("trace mul", *error);
+                        const mp_int* p = v[0].get();
+                        const mp_int* k = v[4].get();
+                        Recorder recorder(options->summary);
+                        const MultiplyReport report = ScalarMultiplyObserved(v[5].get(), v[6].get(), v[2].get(),
+                                                                             v[3].get(), k, v[1].get(), p, recorder);
+                        const int digits = ScalarTextDigits(k);
+                        // The multiplier that takes effect: K shifted to 160 digits.
+                        MpInt multiplier;
+                        mp_err shifted = MP_OKAY;
+                        if (mp_iszero(k)) {
+                          shifted = mp_2expt(multiplier.get(), ScalarPositions - 1);
+                        } else if (digits <= ScalarPositions) {
+                          shifted = mp_mul_2d(k, ScalarPositions - digits, multiplier.get());
+                        } else {
+                          shifted = mp_div_2d(k, digits - ScalarPositions, multiplier.get(), nullptr);
+                        }
+                        if (shifted != MP_OKAY) mp_zero(multiplier.get());
+                        Json document{{"trace", "mul"},
+                                      {"p", Decimal(p)},
+                                      {"a", Decimal(v[1].get())},
+                                      {"g", PointJson(v[2].get(), v[3].get())},
+                                      {"k", Decimal(k)},
+                                      {"k_binary", mp_iszero(k) ? std::string("0") : BinaryText(k)},
+                                      {"k_digits", digits},
+                                      {"multiplier", Decimal(multiplier.get())},
+                                      {"summary", options->summary}};
+                        document["positions"] = recorder.Positions();
+                        document["first_without_value"] =
+                            report.position == 0 ? Json()
+                                                 : Json{{"position", report.position},
+                                                        {"step", report.doubling ? "doubling" : "addition"}};
+                        document["result"] = PointJson(v[5].get(), v[6].get());
+                        if (options->json) {
+                          PrintJson(document);
+                        } else {
+                          PrintText(document);
+                        }
+                        if (report.position == 0) return ExitOk;
+                        return Failure("trace mul", std::string("the ") + (report.doubling ? "doubling" : "addition") +
+                                                        " at position " + std::to_string(report.position) +
+                                                        " had no value (the point at infinity); the result is not "
+                                                        "the scalar multiple");
+                      }});
+}
