@@ -58,6 +58,8 @@ ssize_t WriteThenFail(void* cookie, const char* buffer, std::size_t size) {
   const std::size_t count = std::min(size, writer->room);
   if (writer->taken != nullptr) writer->taken->insert(writer->taken->end(), buffer, buffer + count);
   writer->room -= count;
+  // A short write ends the stream's writing: glibc flags it as an error.
+  if (count < size) errno = writer->error;
   return static_cast<ssize_t>(count);
 }
 
