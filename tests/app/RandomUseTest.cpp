@@ -159,7 +159,7 @@ class RandomUse : public DialogTest {
         } else {
           fs::remove_all(path, ignored);
           WriteBytes(path, 1 + static_cast<std::size_t>(Pick(40)));
-          chmod(path.c_str(), 0);
+          if (const auto state = StateOf(path); state && S_ISREG(state->mode)) chmod(path.c_str(), 0);
         }
         break;
       case 5:
