@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "FuzzCheck.h"
 #include "cipher/DesCipher.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 

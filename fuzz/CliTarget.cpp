@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "FuzzCheck.h"
 #include "cli/RunCli.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 

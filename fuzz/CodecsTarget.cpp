@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "FuzzCheck.h"
 #include "engine/IntCodecs.h"
 #include "engine/MpInt.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 

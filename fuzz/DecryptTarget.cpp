@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "FuzzCheck.h"
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
 #include "engine/KeyGeneration.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 

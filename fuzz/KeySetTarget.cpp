@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzCheck.h"
 #include "cli/KeySetFile.h"
 #include "engine/EccKeySet.h"
+#include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

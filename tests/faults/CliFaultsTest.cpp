@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FaultHooks.h"
 #include "cli/RunCli.h"
 #include "engine/ChunkReader.h"
+#include "support/FaultHooks.h"
 #include "support/TempDriveC.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FaultHooks.h"
 #include "engine/ChunkReader.h"
 #include "engine/FileEncryption.h"
+#include "support/FaultHooks.h"
 #include "support/FaultyStreams.h"
 #include "support/FixedKeySet.h"
 #include "support/TempDriveC.h"

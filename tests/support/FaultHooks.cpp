@@ -1,4 +1,4 @@
-#include "FaultHooks.h"
+#include "support/FaultHooks.h"
 
 #include <unistd.h>
 
