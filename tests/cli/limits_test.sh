@@ -31,6 +31,7 @@ size=$(stat -c %s "$work/good")
 run 1 "the record at byte $size has no end marker" decrypt-file "$work/keys" "$work/damaged" "$work/d.out"
 cmp -s "$work/plain" "$work/d.out" || fail "the groups before the damage were not decrypted"
 head -c 5000000 /dev/zero | run 1 "standard input is damaged" decrypt-file "$work/keys" - "$work/p.out"
+"$cli" decrypt-file --help | grep -q "after 1048576 words" || fail "decrypt-file --help does not give the bound"
 
 # Inputs above 64 MiB are refused and leave no output: a device, a pipe, a file.
 run 1 "holds more than 64 MiB" encrypt-file "$work/keys" /dev/zero "$work/e1"
