@@ -1,3 +1,5 @@
+#include "cli/RunCli.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "cli/RunCli.h"
 #include "cli/DemoCommand.h"
 #include "cli/DesCommands.h"
 #include "cli/EccCommands.h"
