@@ -23,12 +23,15 @@ std::string HomeDirectory() {
   return ".";
 }
 
-std::string RootDirectory() {
-  std::string root = EnvironmentValue("VELANTRIX_DRIVE_C");
-  if (!root.empty()) return root;
+std::string DefaultRoot() {
   std::string dataHome = EnvironmentValue("XDG_DATA_HOME");
   if (dataHome.empty()) dataHome = HomeDirectory() + "/.local/share";
   return dataHome + "/velantrix/drive_c";
+}
+
+std::string WithoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
 }
 
 // mkdir -p with owner-only mode for every directory it creates.
@@ -43,10 +46,23 @@ void CreateDirectories(const std::string& path) {
 }  // namespace
 
 std::string DriveCRoot() {
-  std::string root = RootDirectory();
-  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  const std::string named = EnvironmentValue("VELANTRIX_DRIVE_C");
+  const std::string root = WithoutTrailingSlashes(named.empty() ? DefaultRoot() : named);
   CreateDirectories(root);
+  struct stat info {};
+  if (named.empty() && stat(root.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && (info.st_mode & 07777) != 0700) {
+    chmod(root.c_str(), 0700);
+  }
   return root;
+}
+
+std::optional<unsigned> NamedRootOpenToOthers() {
+  const std::string named = EnvironmentValue("VELANTRIX_DRIVE_C");
+  struct stat info {};
+  if (named.empty() || stat(named.c_str(), &info) != 0 || (info.st_mode & (S_IRWXG | S_IRWXO)) == 0) {
+    return std::nullopt;
+  }
+  return static_cast<unsigned>(info.st_mode & 07777);
 }
 
 std::string DriveCPath(std::string_view fixedName) {

@@ -16,6 +16,7 @@
 #include "base/Cp936.h"
 #include "base/DriveC.h"
 #include "cipher/DesCipher.h"
+#include "cli/DriveWarning.h"
 #include "cli/Messages.h"
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
@@ -153,6 +154,7 @@ int RunDemo(const std::string& driveOption) {
   DemoDrive drive;
   if (!drive.Use(driveOption)) return Failure("demo", "cannot make a temporary directory: " + FileReason(errno));
   std::printf("drive C: %s%s\n\n", DriveCRoot().c_str(), drive.Temporary() ? " (temporary, removed at the end)" : "");
+  WarnIfDriveOpenToOthers();
   EccKeySet keys;
   RunStandardTest(&keys);
   ShowStandardTest(keys);

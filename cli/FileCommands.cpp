@@ -6,17 +6,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "base/OwnerOnlyFile.h"
+#include "cli/EncryptInput.h"
 #include "cli/KeySetFile.h"
 #include "cli/Messages.h"
 #include "cli/ProgressBar.h"
 #include "cli/SeedOption.h"
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
+#include "engine/IntCodecs.h"
 
 namespace {
 
@@ -28,6 +31,8 @@ constexpr char EncryptFooter[] =
     "records each. OUT is created owner-only (mode 0600) and must be neither KEYSET\n"
     "nor IN. '-' for IN or OUT is standard input or output. --seed N seeds the\n"
     "random numbers of the encryption, otherwise drawn from the system.\n"
+    "IN may hold at most 64 MiB (67108864 bytes): a larger file, or a pipe or\n"
+    "device that gives more, is refused and OUT is not made.\n"
     "On a terminal, a long run shows its progress on stderr.\n"
     "\n"
     "Example:\n"
@@ -40,7 +45,9 @@ constexpr char DecryptFooter[] =
     "output. A group of IN that does not decrypt to a piece carrying its end marker\n"
     "(IN was not encrypted for this key set, or it is damaged) still gives the bytes\n"
     "the program's decryption writes; decrypt-file then says how many groups of how\n"
-    "many failed and exits with status 1.\n"
+    "many failed and exits with status 1. A record still without its end marker\n"
+    "after 1048576 words (4 MiB) is damaged: decryption stops there, says where,\n"
+    "and exits with status 1, so that an endless IN such as /dev/zero ends.\n"
     "On a terminal, a long run shows its progress on stderr.\n"
     "\n"
     "Example:\n"
@@ -69,7 +76,10 @@ class Files {
   Files(const Files&) = delete;
   Files& operator=(const Files&) = delete;
 
-  std::optional<int> Open(const std::string& inPath, const std::string& outPath) {
+  // check, when given, runs once IN is open and before OUT is made; a status
+  // it returns ends the run there.
+  std::optional<int> Open(const std::string& inPath, const std::string& outPath,
+                          const std::function<std::optional<int>()>& check = {}) {
     m_inPath = inPath;
     m_outPath = outPath;
     m_in = inPath == StandardName ? stdin : std::fopen(inPath.c_str(), "rb");
@@ -77,6 +87,9 @@ class Files {
     const int first = std::fgetc(m_in);
     if (std::ferror(m_in) != 0) return Failure(m_command, "cannot read " + InName() + ": " + FileReason(errno));
     if (first != EOF) std::ungetc(first, m_in);
+    if (check) {
+      if (auto status = check()) return status;
+    }
     m_out = outPath == StandardName ? stdout : OpenOwnerOnlyForWriting(outPath);
     if (m_out == nullptr) return Failure(m_command, "cannot create " + OutName() + ": " + FileReason(errno));
     return std::nullopt;
@@ -163,11 +176,26 @@ int RunEncrypt(const Options& options, const CLI::Option* seedOption) {
   std::string error;
   if (!ReadKeySetFile(options.keys, &keys, &error)) return Failure(command, error);
   Files files(command);
-  if (auto status = files.Open(options.in, options.out)) return *status;
+  EncryptInput input;
+  const auto checkInput = [&]() -> std::optional<int> {
+    const std::string name = Shown(options.in, "standard input");
+    ProgressBar reading = ProgressBar::OnStderr(0);  // a pipe or device is read whole first
+    const auto fit = input.Take(files.In(), [&reading](std::uint64_t bytes) { reading.Update(bytes); });
+    reading.Finish();
+    switch (fit) {
+      case EncryptInput::Fit::Fits: return std::nullopt;
+      case EncryptInput::Fit::TooLarge:
+        return Failure(command, name + " holds more than 64 MiB (67108864 bytes), the most encrypt-file takes; " +
+                                    Shown(options.out, "standard output") + " was not made");
+      case EncryptInput::Fit::ReadFailed: break;
+    }
+    return Failure(command, "cannot read " + name + ": " + FileReason(errno));
+  };
+  if (auto status = files.Open(options.in, options.out, checkInput)) return *status;
   std::srand(seed ? *seed : std::random_device{}());
-  ProgressBar progress = ProgressBar::OnStderr(files.InputSize());
+  ProgressBar progress = ProgressBar::OnStderr(input.Size());
   const FileOutcome outcome =
-      EccEncryptStream(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, files.In(), files.Out(),
+      EccEncryptStream(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, input.Stream(), files.Out(),
                        [&progress](std::uint64_t bytes) { progress.Update(bytes); });
   progress.Finish();
   return files.Finish(outcome);
@@ -186,6 +214,12 @@ int RunDecrypt(const Options& options) {
                                                [&progress](std::uint64_t bytes) { progress.Update(bytes); });
   progress.Finish();
   if (const int status = files.Finish(outcome); status != ExitOk) return status;
+  if (outcome.unendedRecordAt) {
+    return Failure(command, Shown(options.in, "standard input") + " is damaged: the record at byte " +
+                                std::to_string(*outcome.unendedRecordAt) + " has no end marker within " +
+                                std::to_string(RecordLimitWords) + " words; decryption stopped there after " +
+                                std::to_string(outcome.groups) + " groups");
+  }
   if (outcome.failedGroups != 0) {
     return Failure(command, std::to_string(outcome.failedGroups) + " of " + std::to_string(outcome.groups) +
                                 " groups did not decrypt to a piece with its end marker: the file was not encrypted "

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "base/OwnerOnlyFile.h"
 #include "cli/KeySetFile.h"
 #include "cli/Messages.h"
 #include "cli/SeedOption.h"
@@ -34,16 +35,15 @@ struct Options {
   bool force = false;
 };
 
-// Writes text to a new file of mode 0600, or over an existing one when force.
+// Writes text to a new file of mode 0600, or over an existing one when force
+// (made 0600; a symbolic link is replaced, not followed).
 int WriteKeySet(const std::string& path, const std::string& text, bool force) {
-  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (force ? O_TRUNC : O_EXCL);
-  const int fd = open(path.c_str(), flags, 0600);
+  const int fd = force ? OpenOwnerOnly(path, true) : open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_EXCL, 0600);
   if (fd < 0) {
     if (errno == EEXIST) return Failure("keygen", "'" + path + "' exists; --force replaces it");
     return Failure("keygen", "cannot create '" + path + "': " + FileReason(errno));
   }
-  // A replaced file may have had a wider mode.
-  bool ok = fchmod(fd, 0600) == 0;
+  bool ok = true;
   std::size_t done = 0;
   while (ok && done < text.size()) {
     const ssize_t wrote = write(fd, text.data() + done, text.size() - done);

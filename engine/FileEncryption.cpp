@@ -199,19 +199,31 @@ FileOutcome EccDecryptStream(const mp_int* k, const mp_int* a, const mp_int* p, 
                              const FileProgress& progress, DecryptionObserver* observer) {
   ChunkReader reader(in, progress);
   StreamWriter writer(out);
-  const auto next = [&reader] { return reader.Next(); };
+  std::uint64_t consumed = 0;
+  const auto next = [&reader, &consumed] {
+    const int c = reader.Next();
+    if (c != EOF) ++consumed;
+    return c;
+  };
   MpInt c2x, c2y, c1x, c1y, m1, m2;
   SharedPoint shared;
   PointAddWorkspace sum;
   std::array<unsigned char, RecordBufferSize> bytes{};
   std::uint64_t groups = 0;
   std::uint64_t failedGroups = 0;
+  std::optional<std::uint64_t> unendedAt;
   while (!reader.Ended()) {
-    const int c2xLength = ReadIntRecordLengthFrom(next, c2x.get());
-    ReadIntRecordLengthFrom(next, c2y.get());
-    ReadIntRecordLengthFrom(next, c1x.get());
-    ReadIntRecordLengthFrom(next, c1y.get());
-    if (c2xLength == 0) break;
+    int c2xLength = 0;
+    for (mp_int* record : {c2x.get(), c2y.get(), c1x.get(), c1y.get()}) {
+      const std::uint64_t start = consumed;
+      const int length = ReadIntRecordLengthFrom(next, record);
+      if (length == RecordUnended) {
+        unendedAt = start;
+        break;
+      }
+      if (record == c2x.get()) c2xLength = length;
+    }
+    if (unendedAt || c2xLength == 0) break;
     ++groups;
     if (!shared.For(c1x.get(), c1y.get(), k, a, p)) {
       ++failedGroups;
@@ -233,7 +245,9 @@ FileOutcome EccDecryptStream(const mp_int* k, const mp_int* a, const mp_int* p, 
     if (writer.Failed()) break;
   }
   reader.ReportEnd();
-  return StreamOutcome(reader, writer, groups, failedGroups);
+  FileOutcome outcome = StreamOutcome(reader, writer, groups, failedGroups);
+  outcome.unendedRecordAt = unendedAt;
+  return outcome;
 }
 
 FileOutcome EccEncryptFileAt(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy, const mp_int* a,

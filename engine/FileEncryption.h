@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include <tommath.h>
@@ -33,6 +34,10 @@ struct FileOutcome {
   // CarriesMarkedPiece). Such a file was damaged or made for another key set;
   // its bytes are written all the same. Always 0 when encrypting.
   std::uint64_t failedGroups = 0;
+  // Decryption only: the offset, in bytes read from where the input stood, of
+  // a record that had not ended after RecordLimitWords words. Decryption
+  // stopped there, as at the end of the input; the file is damaged.
+  std::optional<std::uint64_t> unendedRecordAt = std::nullopt;
 };
 
 // The fixed names of the key files, in the root of drive C: (see DriveCPath).

@@ -1,12 +1,12 @@
 #include "lessons/HybridKeyFiles.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 
 #include "base/DriveC.h"
+#include "base/OwnerOnlyFile.h"
 #include "lessons/HybridBuffers.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 bool WriteDesKey(std::string_view key) {
   std::array<char, DesKeyBytes> bytes{};
   std::copy_n(key.begin(), std::min(key.size(), DesKeyBytes), bytes.begin());
-  const int fd = ::open(DriveCPath(DesKeyFileName).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = OpenOwnerOnly(DriveCPath(DesKeyFileName), false);
   if (fd < 0) return false;
   const ssize_t written = ::write(fd, bytes.data(), bytes.size());
   ::close(fd);

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -314,22 +316,11 @@ TEST_F(HybridDlgTest, KeyFilesThatCannotBeMadeAreMessages) {
        IDC_ENCRYPT_KEYS,
        {"can not open the file!\n" + CFile::RealPath("C:\\jiamides.dat")}},
       {"des.dat cannot be opened",
-       [](HybridDlgTest& t) { fs::create_symlink("/nonexistent/velantrix/des.dat", t.DrivePath("des.dat")); },
+       [](HybridDlgTest& t) { fs::create_directory(t.DrivePath("des.dat")); },
        IDC_ENCRYPT_KEYS,
        {desMessage, desMessage}},
       {"decrypted key file is a directory",
        [](HybridDlgTest& t) { fs::create_directory(t.DrivePath("jiemijiamides.dat")); },
-       IDC_DECRYPT_KEYS,
-       {"can not open the file!\n" + CFile::RealPath("C:\\jiemijiamides.dat")}},
-      {"record file cannot be written",
-       [](HybridDlgTest& t) { fs::create_symlink("/dev/full", t.DrivePath("jiamides.dat")); },
-       IDC_ENCRYPT_KEYS,
-       {"can not open the file!\n" + CFile::RealPath("C:\\jiamides.dat")}},
-      {"decrypted key file cannot be written",
-       [](HybridDlgTest& t) {
-         fs::remove(t.DrivePath("jiemijiamides.dat"));
-         fs::create_symlink("/dev/full", t.DrivePath("jiemijiamides.dat"));
-       },
        IDC_DECRYPT_KEYS,
        {"can not open the file!\n" + CFile::RealPath("C:\\jiemijiamides.dat")}},
   };
@@ -352,6 +343,30 @@ TEST_F(HybridDlgTest, KeyFilesThatCannotBeMadeAreMessages) {
       EXPECT_EQ(d.Text(IDC_KEY2_ENCRYPTED), shown2);
     });
   }
+}
+
+// A key file that is a link is replaced by a file of the program's own, owner-only;
+// what the link pointed at is left alone.
+TEST_F(HybridDlgTest, LinksInTheDriveAreReplacedNotFollowed) {
+  const std::string outside = Scratch() + "/outside";
+  std::ofstream(outside) << "not a key file";
+  fs::permissions(outside, fs::perms(0644));
+  const char* const names[] = {"des.dat", "jiamides.dat", "jiemijiamides.dat"};
+  RunModal(m_dialog, [&](DialogDriver& d) {
+    for (const char* name : names) fs::create_symlink(outside, DrivePath(name));
+    TypeKeysAndText(d, "abcdefgh", "12345678", "");
+    d.Click(IDC_ENCRYPT_KEYS);
+    d.Click(IDC_DECRYPT_KEYS);
+    EXPECT_EQ(d.Text(IDC_KEY1_DECRYPTED), "abcdefgh");
+  });
+  EXPECT_TRUE(MessageTexts().empty());
+  for (const char* name : names) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(DrivePath(name)))) << name;
+    EXPECT_EQ(Mode(DrivePath(name)), 0600u) << name;
+  }
+  std::ifstream in(outside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a key file");
+  EXPECT_EQ(Mode(outside), 0644u);
 }
 
 TEST_F(HybridDlgTest, LargeKeyFilesAreShownBounded) {

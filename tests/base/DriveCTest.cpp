@@ -66,4 +66,26 @@ TEST_F(DriveCTest, FallsBackToTheDataHome) {
   EXPECT_TRUE(Exists(Scratch() + "/home/.local/share/velantrix/drive_c"));
 }
 
+// The default directory is the program's own: made 0700 whatever it was. A
+// named one is the user's: left as it is, and told when open to others.
+TEST_F(DriveCTest, DefaultRootIsMadeOwnerOnlyNamedOneIsLeft) {
+  EnvironmentGuard dataHome("XDG_DATA_HOME");
+  const std::string named = Root();
+  CreateRoot();
+  ASSERT_EQ(chmod(named.c_str(), 0755), 0);
+  EXPECT_EQ(NamedRootOpenToOthers(), 0755u);
+  DriveCRoot();
+  EXPECT_EQ(Mode(named), 0755u);
+  ASSERT_EQ(chmod(named.c_str(), 0700), 0);
+  EXPECT_EQ(NamedRootOpenToOthers(), std::nullopt);
+
+  unsetenv("VELANTRIX_DRIVE_C");
+  setenv("XDG_DATA_HOME", Scratch().c_str(), 1);
+  const std::string defaultRoot = DriveCRoot();
+  ASSERT_EQ(chmod(defaultRoot.c_str(), 0755), 0);
+  EXPECT_EQ(NamedRootOpenToOthers(), std::nullopt);
+  EXPECT_EQ(DriveCRoot(), defaultRoot);
+  EXPECT_EQ(Mode(defaultRoot), 0700u);
+}
+
 }  // namespace

@@ -26,6 +26,7 @@ PREFIXES = {
     "cli": "cli",
     "support": "tests/support",
     "bench": "bench",
+    "fuzz": "fuzz",
 }
 
 # Layer of a file -> the layers it may include.
@@ -38,8 +39,9 @@ ALLOWED = {
     "platform/testing": {"platform", "base"},
     "app": {"app", "platform", "lessons", "engine", "cipher", "base"},
     "cli": {"cli", "lessons", "engine", "cipher", "base"},
+    "fuzz": {"fuzz", "cli", "lessons", "engine", "cipher", "base"},
 }
-PRODUCT = set(ALLOWED) - {"platform/testing"}
+PRODUCT = set(ALLOWED) - {"platform/testing", "fuzz"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
 QT_NAME = re.compile(r"\bQ[A-Z][A-Za-z]+\b")

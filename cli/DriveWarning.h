@@ -1,0 +1,6 @@
+#pragma once
+// The warning for a drive C: directory that other users may read.
+
+// Prints a warning on stderr when the directory named by VELANTRIX_DRIVE_C is
+// open to other users; the directory is left as it is.
+void WarnIfDriveOpenToOthers();
