@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cipher/DesCipher.h"
+#include "cli/HexArgument.h"
 #include "cli/Messages.h"
 #include "engine/IntCodecs.h"
 
@@ -21,25 +22,6 @@ namespace {
 constexpr std::int64_t MaxLength = 16 * 1024 * 1024;
 
 using Bytes = std::vector<unsigned char>;
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// Returns an error message, or nothing when the hex was read into bytes.
-std::optional<std::string> ParseHex(const std::string& name, const std::string& hex, Bytes& bytes) {
-  if (hex.size() % 2 != 0) return name + " has an odd number of hex digits";
-  bytes.assign(hex.size() / 2, 0);
-  for (std::size_t i = 0; i < hex.size(); ++i) {
-    const int value = HexDigitValue(hex[i]);
-    if (value < 0) return name + " holds '" + std::string(1, hex[i]) + "', which is not a hex digit";
-    bytes[i / 2] = static_cast<unsigned char>(bytes[i / 2] | (value << (i % 2 == 0 ? 4 : 0)));
-  }
-  return std::nullopt;
-}
 
 // Reads a count in 0..max; returns an error message on failure.
 std::optional<std::string> ParseCount(const std::string& name, const std::string& text, std::int64_t max,
@@ -94,8 +76,8 @@ int RunDes(const std::string& command, const Options& options, bool decrypt) {
 
   Bytes key;
   Bytes data;
-  if (auto error = ParseHex("KEYHEX", options.key, key)) return fail(*error);
-  if (auto error = ParseHex("DATAHEX", options.data, data)) return fail(*error);
+  if (auto error = ParseHexArgument("KEYHEX", options.key, key)) return fail(*error);
+  if (auto error = ParseHexArgument("DATAHEX", options.data, data)) return fail(*error);
   if (key.empty()) return fail("KEYHEX is empty");
   if (data.empty()) return fail("DATAHEX is empty");
 

@@ -9,6 +9,7 @@
 
 #include "cipher/DesCipher.h"
 #include "cipher/DesObserver.h"
+#include "cli/HexArgument.h"
 #include "cli/TraceOutput.h"
 
 namespace {
@@ -97,26 +98,12 @@ class Recorder : public DesObserver {
   Json m_passes = Json::array();
 };
 
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 std::optional<std::string> ParseHex(const std::string& name, const std::string& hex, std::size_t most,
                                     std::vector<unsigned char>& bytes) {
   if (hex.empty()) return name + " is empty";
-  if (hex.size() % 2 != 0) return name + " has an odd number of hex digits";
-  if (hex.size() / 2 > most)
+  if (hex.size() % 2 == 0 && hex.size() / 2 > most)
     return name + " has " + std::to_string(hex.size() / 2) + " bytes; at most " + std::to_string(most);
-  bytes.assign(hex.size() / 2, 0);
-  for (std::size_t i = 0; i < hex.size(); ++i) {
-    const int value = HexDigitValue(hex[i]);
-    if (value < 0) return name + " holds '" + std::string(1, hex[i]) + "', which is not a hex digit";
-    bytes[i / 2] = static_cast<unsigned char>(bytes[i / 2] | (value << (i % 2 == 0 ? 4 : 0)));
-  }
-  return std::nullopt;
+  return ParseHexArgument(name, hex, bytes);
 }
 
 // Spaces after every group cells, as the text form shows them.

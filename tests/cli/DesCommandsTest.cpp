@@ -1,6 +1,5 @@
 // velantrix-cli des-encrypt and des-decrypt, run as a separate process.
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,41 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include "CliProcess.h"
 #include "cipher/DesCipher.h"
 #include "support/DesTripleCases.h"
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 RunResult RunCli(const std::vector<std::string>& args) {
   // Named per process: ctest may run the tests of this file side by side.
-  const std::string stem = testing::TempDir() + "cipher_cli_" + std::to_string(getpid());
-  const std::string outPath = stem + ".out";
-  const std::string errPath = stem + ".err";
-  std::string command = "'" VELANTRIX_CLI_PATH "'";
-  for (const std::string& arg : args) command += " '" + arg + "'";
-  command += " >'" + outPath + "' 2>'" + errPath + "' </dev/null";
-
-  RunResult result;
-  const int raw = std::system(command.c_str());
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  result.out = ReadFile(outPath);
-  result.err = ReadFile(errPath);
-  std::remove(outPath.c_str());
-  std::remove(errPath.c_str());
-  return result;
+  return RunProcess(VELANTRIX_CLI_PATH, args, testing::TempDir() + "cipher_cli_" + std::to_string(getpid()));
 }
 
 TEST(DesCommands, KnownAnswersHoldThroughTheCommandLine) {

@@ -1,7 +1,6 @@
 // velantrix-cli trace and curve, run as separate processes: each trace's final
 // values against the plain command's output, and the JSON against the text.
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,23 +16,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "CliProcess.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
 using Args = std::vector<std::string>;
-
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
@@ -57,19 +45,7 @@ std::string Work() {
   return folder;
 }
 
-RunResult RunCli(const Args& args) {
-  const std::string outPath = Work() + "run.out";
-  const std::string errPath = Work() + "run.err";
-  std::string command = "'" VELANTRIX_CLI_PATH "'";
-  for (const std::string& arg : args) command += " '" + arg + "'";
-  command += " >'" + outPath + "' 2>'" + errPath + "' </dev/null";
-  RunResult result;
-  const int raw = std::system(command.c_str());
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  result.out = ReadFile(outPath);
-  result.err = ReadFile(errPath);
-  return result;
-}
+RunResult RunCli(const Args& args) { return RunProcess(VELANTRIX_CLI_PATH, args, Work() + "run"); }
 
 Json RunJson(Args args, int status = 0) {
   args.push_back("--json");
