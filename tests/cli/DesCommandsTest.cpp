@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CliProcess.h"
 #include "cipher/DesCipher.h"
+#include "support/CliProcess.h"
 #include "support/DesTripleCases.h"
 
 namespace {

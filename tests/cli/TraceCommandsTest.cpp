@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "CliProcess.h"
+#include "support/CliProcess.h"
 
 namespace {
 
