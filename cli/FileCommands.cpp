@@ -167,10 +167,7 @@ std::shared_ptr<Options> AddFileArguments(CLI::App* command) {
 int RunEncrypt(const Options& options, const CLI::Option* seedOption) {
   const char* command = "encrypt-file";
   std::optional<unsigned> seed;
-  if (seedOption->count() > 0) {
-    seed = ParseSeed(options.seed);
-    if (!seed) return UsageError(command, SeedRange);
-  }
+  if (!ReadSeedOption(seedOption, options.seed, seed)) return UsageError(command, SeedRange);
   if (auto status = CheckPaths(command, options)) return *status;
   EccKeySet keys;
   std::string error;

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -15,7 +14,6 @@
 #include "cli/Messages.h"
 #include "cli/SeedOption.h"
 #include "engine/EccKeySet.h"
-#include "engine/KeyGeneration.h"
 
 namespace {
 
@@ -66,15 +64,10 @@ void AddKeygenCommand(CLI::App& root, Commands& commands) {
       command->add_option("--out", options->out, "write the key set to FILE, mode 0600")->type_name("FILE");
   command->add_flag("--force", options->force, "let --out replace an existing file")->needs(out);
   commands.push_back({command, [options, seed, out] {
+                        std::optional<unsigned> value;
+                        if (!ReadSeedOption(seed, options->seed, value)) return UsageError("keygen", SeedRange);
                         EccKeySet keys;
-                        if (seed->count() > 0) {
-                          const std::optional<unsigned> value = ParseSeed(options->seed);
-                          if (!value) return UsageError("keygen", SeedRange);
-                          const auto second = static_cast<std::time_t>(*value);
-                          SetStandardTestClock([second] { return second; });
-                        }
-                        RunStandardTest(&keys);
-                        SetStandardTestClock({});
+                        RunSeededStandardTest(value, &keys);
                         const std::string text = FormatKeySet(keys);
                         if (out->count() > 0) return WriteKeySet(options->out, text, options->force);
                         std::fputs(text.c_str(), stdout);

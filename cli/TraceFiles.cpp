@@ -144,21 +144,35 @@ class DecryptRecorder : public DecryptionObserver {
 // IN, or standard input for '-'; closed when it goes.
 class Input {
  public:
-  explicit Input(const std::string& path)
-      : m_file(path == "-" ? stdin : std::fopen(path.c_str(), "rb")), m_standard(path == "-") {}
+  Input() = default;
   ~Input() {
-    if (m_file != nullptr && !m_standard) std::fclose(m_file);
+    if (m_file != nullptr && m_file != stdin) std::fclose(m_file);
   }
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
+  bool Open(const std::string& path) {
+    m_file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    return m_file != nullptr;
+  }
   FILE* File() const { return m_file; }
 
  private:
-  FILE* m_file;
-  bool m_standard;
+  FILE* m_file = nullptr;
 };
 
 std::string InName(const std::string& path) { return path == "-" ? "standard input" : "'" + path + "'"; }
+
+// The key set read (small primes allowed) and IN opened, as both traces need
+// them; the status to exit with when either cannot be.
+std::optional<int> ReadKeysAndOpen(const char* command, const Options& options, EccKeySet& keys, Input& in) {
+  if (options.keys == "-" && options.in == "-") {
+    return UsageError(command, "KEYSET and IN cannot both be standard input");
+  }
+  std::string error;
+  if (!ReadKeySetFile(options.keys, &keys, &error, TracePrimeBits)) return Failure(command, error);
+  if (!in.Open(options.in)) return Failure(command, "cannot open " + InName(options.in) + ": " + FileReason(errno));
+  return std::nullopt;
+}
 
 void PrintEncryptText(const Json& trace) {
   Explain(0, "每个文件一个随机数 r：100 位素数", "one random r per file: a 100-bit prime");
@@ -231,17 +245,10 @@ void PrintDecryptText(const Json& trace) {
 int RunEncrypt(const Options& options, const CLI::Option* seedOption) {
   const char* command = "trace encrypt-file";
   std::optional<unsigned> seed;
-  if (seedOption->count() > 0) {
-    seed = ParseSeed(options.seed);
-    if (!seed) return UsageError(command, SeedRange);
-  }
-  if (options.keys == "-" && options.in == "-")
-    return UsageError(command, "KEYSET and IN cannot both be standard input");
+  if (!ReadSeedOption(seedOption, options.seed, seed)) return UsageError(command, SeedRange);
   EccKeySet keys;
-  std::string error;
-  if (!ReadKeySetFile(options.keys, &keys, &error, TracePrimeBits)) return Failure(command, error);
-  Input in(options.in);
-  if (in.File() == nullptr) return Failure(command, "cannot open " + InName(options.in) + ": " + FileReason(errno));
+  Input in;
+  if (auto status = ReadKeysAndOpen(command, options, keys, in)) return *status;
   std::srand(seed ? *seed : std::random_device{}());
 
   MemoryOutput out;
@@ -268,13 +275,9 @@ int RunEncrypt(const Options& options, const CLI::Option* seedOption) {
 
 int RunDecrypt(const Options& options) {
   const char* command = "trace decrypt-file";
-  if (options.keys == "-" && options.in == "-")
-    return UsageError(command, "KEYSET and IN cannot both be standard input");
   EccKeySet keys;
-  std::string error;
-  if (!ReadKeySetFile(options.keys, &keys, &error, TracePrimeBits)) return Failure(command, error);
-  Input in(options.in);
-  if (in.File() == nullptr) return Failure(command, "cannot open " + InName(options.in) + ": " + FileReason(errno));
+  Input in;
+  if (auto status = ReadKeysAndOpen(command, options, keys, in)) return *status;
 
   MemoryOutput out;
   DecryptRecorder recorder(out);

@@ -9,7 +9,6 @@
 #include "cli/SeedOption.h"
 #include "cli/TraceOutput.h"
 #include "engine/EccKeySet.h"
-#include "engine/KeyGeneration.h"
 #include "engine/StandardTestObserver.h"
 
 namespace {
@@ -101,16 +100,13 @@ void AddTraceStandardTest(CLI::App& trace, Commands& commands) {
   CLI::Option* seed = AddSeedOption(command, seedText.get(), "stands in for the time in seconds (0 to 4294967295)");
   command->add_flag("--json", *json, "print one JSON object");
   commands.push_back({command, [seedText, json, seed] {
-                        if (seed->count() > 0) {
-                          const std::optional<unsigned> value = ParseSeed(*seedText);
-                          if (!value) return UsageError("trace standard-test", SeedRange);
-                          const auto second = static_cast<std::time_t>(*value);
-                          SetStandardTestClock([second] { return second; });
+                        std::optional<unsigned> second;
+                        if (!ReadSeedOption(seed, *seedText, second)) {
+                          return UsageError("trace standard-test", SeedRange);
                         }
                         EccKeySet keys;
                         Recorder recorder;
-                        RunStandardTest(&keys, &recorder);
-                        SetStandardTestClock({});
+                        RunSeededStandardTest(second, &keys, &recorder);
                         Json document{{"trace", "standard-test"}, {"seed", recorder.m_seed}};
                         document["draws"] = recorder.m_steps;
                         Json keySet;
