@@ -19,7 +19,7 @@ std::optional<unsigned> ParseSeed(const std::string& text);
 // is not a seed (the caller reports SeedRange).
 bool ReadSeedOption(const CLI::Option* option, const std::string& text, std::optional<unsigned>& seed);
 
-class EccKeySet;
+struct EccKeySet;
 class StandardTestObserver;
 
 // The standard test, with the seed standing in for its clock when given.
