@@ -17,7 +17,7 @@
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
 #include "engine/KeyGeneration.h"
-#include "support/FixedKeySet.h"
+#include "tests/support/FixedKeySet.h"
 
 namespace {
 

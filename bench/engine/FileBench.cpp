@@ -18,7 +18,7 @@
 
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
-#include "support/FixedKeySet.h"
+#include "tests/support/FixedKeySet.h"
 
 namespace {
 

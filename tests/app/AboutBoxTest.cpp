@@ -6,7 +6,7 @@
 
 #include "app/AboutDlg.h"
 #include "platform/testing/TestHooks.h"
-#include "support/ControlLayout.h"
+#include "tests/support/ControlLayout.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "app/resource.h"
 #include "platform/testing/AccessibleTree.h"
 #include "platform/testing/TestHooks.h"
-#include "support/DialogTest.h"
-#include "support/FixedKeySet.h"
+#include "tests/support/DialogTest.h"
+#include "tests/support/FixedKeySet.h"
 
 namespace {
 

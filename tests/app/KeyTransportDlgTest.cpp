@@ -4,8 +4,8 @@
 #include "engine/IntCodecs.h"
 #include "lessons/KeySetNotice.h"
 #include "platform/testing/TestHooks.h"
-#include "support/DialogTest.h"
-#include "support/FixedKeySet.h"
+#include "tests/support/DialogTest.h"
+#include "tests/support/FixedKeySet.h"
 
 using TestHooks::DialogDriver;
 using TestHooks::RunModal;

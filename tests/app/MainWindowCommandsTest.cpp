@@ -7,8 +7,8 @@
 #include "app/VelantrixDlg.h"
 #include "lessons/KeySetNotice.h"
 #include "platform/testing/TestHooks.h"
-#include "support/DialogTest.h"
-#include "support/FixedKeySet.h"
+#include "tests/support/DialogTest.h"
+#include "tests/support/FixedKeySet.h"
 
 using TestHooks::DialogDriver;
 

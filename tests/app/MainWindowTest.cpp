@@ -13,8 +13,8 @@
 #include "engine/KeyGeneration.h"
 #include "platform/Resources.h"
 #include "platform/testing/TestHooks.h"
-#include "support/ControlLayout.h"
-#include "support/TempDriveC.h"
+#include "tests/support/ControlLayout.h"
+#include "tests/support/TempDriveC.h"
 
 namespace {
 

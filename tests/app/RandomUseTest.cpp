@@ -24,7 +24,7 @@
 #include "app/VelantrixDlg.h"
 #include "app/resource.h"
 #include "platform/testing/TestHooks.h"
-#include "support/DialogTest.h"
+#include "tests/support/DialogTest.h"
 
 using TestHooks::DialogDriver;
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/DriveC.h"
-#include "support/TempDriveC.h"
+#include "tests/support/TempDriveC.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "base/OwnerOnlyFile.h"
-#include "support/TempDriveC.h"
+#include "tests/support/TempDriveC.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/DesCipherProbe.h"
+#include "tests/support/DesCipherProbe.h"
 
 namespace {
 

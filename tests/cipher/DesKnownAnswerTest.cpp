@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "cipher/DesCipher.h"
-#include "support/DesTripleCases.h"
+#include "tests/support/DesTripleCases.h"
 
 namespace {
 

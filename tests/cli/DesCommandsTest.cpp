@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "cipher/DesCipher.h"
-#include "support/CliProcess.h"
-#include "support/DesTripleCases.h"
+#include "tests/support/CliProcess.h"
+#include "tests/support/DesTripleCases.h"
 
 namespace {
 

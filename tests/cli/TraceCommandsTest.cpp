@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/CliProcess.h"
+#include "tests/support/CliProcess.h"
 
 namespace {
 

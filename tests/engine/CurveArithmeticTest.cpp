@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/CurveArithmetic.h"
-#include "support/FixedKeySet.h"
-#include "support/MpValue.h"
-#include "support/ReferenceCurve.h"
+#include "tests/support/FixedKeySet.h"
+#include "tests/support/MpValue.h"
+#include "tests/support/ReferenceCurve.h"
 
 namespace {
 

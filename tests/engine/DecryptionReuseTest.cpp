@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/FileEncryption.h"
-#include "support/FixedKeySet.h"
-#include "support/MpValue.h"
-#include "support/PerGroupDecryption.h"
-#include "support/RecordBytes.h"
-#include "support/TempDriveC.h"
+#include "tests/support/FixedKeySet.h"
+#include "tests/support/MpValue.h"
+#include "tests/support/PerGroupDecryption.h"
+#include "tests/support/RecordBytes.h"
+#include "tests/support/TempDriveC.h"
 
 namespace {
 

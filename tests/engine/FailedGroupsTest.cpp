@@ -7,10 +7,10 @@
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
 #include "engine/MessagePieces.h"
-#include "support/FixedKeySet.h"
-#include "support/MpValue.h"
-#include "support/RecordBytes.h"
-#include "support/TempDriveC.h"
+#include "tests/support/FixedKeySet.h"
+#include "tests/support/MpValue.h"
+#include "tests/support/RecordBytes.h"
+#include "tests/support/TempDriveC.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "base/DriveC.h"
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
-#include "support/FixedKeySet.h"
-#include "support/MpValue.h"
-#include "support/TempDriveC.h"
+#include "tests/support/FixedKeySet.h"
+#include "tests/support/MpValue.h"
+#include "tests/support/TempDriveC.h"
 
 namespace {
 

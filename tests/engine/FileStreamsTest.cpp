@@ -11,8 +11,8 @@
 
 #include "engine/ChunkReader.h"
 #include "engine/FileEncryption.h"
-#include "support/FixedKeySet.h"
-#include "support/TempDriveC.h"
+#include "tests/support/FixedKeySet.h"
+#include "tests/support/TempDriveC.h"
 
 namespace {
 

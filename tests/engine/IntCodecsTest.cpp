@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/IntCodecs.h"
-#include "support/MpValue.h"
+#include "tests/support/MpValue.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "engine/CurveArithmetic.h"
 #include "engine/KeyGeneration.h"
-#include "support/FixedKeySet.h"
-#include "support/MpValue.h"
-#include "support/ReferenceCurve.h"
+#include "tests/support/FixedKeySet.h"
+#include "tests/support/MpValue.h"
+#include "tests/support/ReferenceCurve.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/KeyGeneration.h"
 #include "engine/MultiplyObserver.h"
 #include "engine/StandardTestObserver.h"
-#include "support/MpValue.h"
+#include "tests/support/MpValue.h"
 
 namespace {
 

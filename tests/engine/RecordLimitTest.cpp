@@ -6,9 +6,9 @@
 
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
-#include "support/FaultyStreams.h"
-#include "support/FixedKeySet.h"
-#include "support/MpValue.h"
+#include "tests/support/FaultyStreams.h"
+#include "tests/support/FixedKeySet.h"
+#include "tests/support/MpValue.h"
 
 namespace {
 

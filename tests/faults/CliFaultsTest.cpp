@@ -7,8 +7,8 @@
 
 #include "cli/RunCli.h"
 #include "engine/ChunkReader.h"
-#include "support/FaultHooks.h"
-#include "support/TempDriveC.h"
+#include "tests/support/FaultHooks.h"
+#include "tests/support/TempDriveC.h"
 
 namespace {
 

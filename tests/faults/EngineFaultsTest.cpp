@@ -7,10 +7,10 @@
 
 #include "engine/ChunkReader.h"
 #include "engine/FileEncryption.h"
-#include "support/FaultHooks.h"
-#include "support/FaultyStreams.h"
-#include "support/FixedKeySet.h"
-#include "support/TempDriveC.h"
+#include "tests/support/FaultHooks.h"
+#include "tests/support/FaultyStreams.h"
+#include "tests/support/FixedKeySet.h"
+#include "tests/support/TempDriveC.h"
 
 namespace {
 

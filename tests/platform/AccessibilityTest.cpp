@@ -4,7 +4,7 @@
 
 #include "platform/testing/AccessibleTree.h"
 #include "platform/testing/TestHooks.h"
-#include "support/TestDialog.h"
+#include "tests/support/TestDialog.h"
 
 namespace {
 

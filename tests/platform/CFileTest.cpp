@@ -9,7 +9,7 @@
 
 #include "base/DriveC.h"
 #include "platform/CFile.h"
-#include "support/TempDriveC.h"
+#include "tests/support/TempDriveC.h"
 
 namespace {
 

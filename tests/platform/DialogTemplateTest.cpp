@@ -2,7 +2,7 @@
 
 #include "platform/DialogUnits.h"
 #include "platform/testing/TestHooks.h"
-#include "support/TestDialog.h"
+#include "tests/support/TestDialog.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/TestHooks.h"
-#include "support/TestDialog.h"
+#include "tests/support/TestDialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/ControlLayout.h"
+#include "tests/support/ControlLayout.h"
 
 #include <unistd.h>
 

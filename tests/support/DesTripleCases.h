@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/KnownAnswerFile.h"
+#include "tests/support/KnownAnswerFile.h"
 
 inline const std::string DesTripleFile = std::string(VELANTRIX_TEST_DATA_DIR) + "/des_triple.vec";
 

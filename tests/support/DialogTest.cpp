@@ -1,4 +1,4 @@
-#include "support/DialogTest.h"
+#include "tests/support/DialogTest.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -9,7 +9,7 @@
 
 #include "platform/Afx.h"
 #include "platform/testing/TestHooks.h"
-#include "support/TempDriveC.h"
+#include "tests/support/TempDriveC.h"
 
 // The texts of all message boxes shown so far.
 std::vector<CString> MessageTexts();

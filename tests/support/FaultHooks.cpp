@@ -1,4 +1,4 @@
-#include "support/FaultHooks.h"
+#include "tests/support/FaultHooks.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "support/FaultyStreams.h"
+#include "tests/support/FaultyStreams.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "support/FixedKeySet.h"
+#include "tests/support/FixedKeySet.h"
 
 #include "engine/KeyGeneration.h"
 

@@ -1,4 +1,4 @@
-#include "support/KnownAnswerFile.h"
+#include "tests/support/KnownAnswerFile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/KnownAnswerFile.h"
+#include "tests/support/KnownAnswerFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/MpValue.h"
+#include "tests/support/MpValue.h"
 
 #include <stdexcept>
 #include <vector>

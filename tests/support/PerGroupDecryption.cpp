@@ -1,11 +1,11 @@
-#include "support/PerGroupDecryption.h"
+#include "tests/support/PerGroupDecryption.h"
 
 #include <array>
 #include <cstdio>
 
 #include "engine/CurveArithmetic.h"
 #include "engine/IntCodecs.h"
-#include "support/MpValue.h"
+#include "tests/support/MpValue.h"
 
 PerGroupResult DecryptPerGroup(const mp_int* k, const mp_int* a, const mp_int* p, const std::string& path) {
   PerGroupResult result;

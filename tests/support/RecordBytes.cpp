@@ -1,4 +1,4 @@
-#include "support/RecordBytes.h"
+#include "tests/support/RecordBytes.h"
 
 #include <cstdio>
 

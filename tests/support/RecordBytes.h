@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "support/MpValue.h"
+#include "tests/support/MpValue.h"
 
 std::vector<unsigned char> RecordsOf(const std::vector<MpValue>& values);
 

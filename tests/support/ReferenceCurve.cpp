@@ -1,4 +1,4 @@
-#include "support/ReferenceCurve.h"
+#include "tests/support/ReferenceCurve.h"
 
 #include <stdexcept>
 

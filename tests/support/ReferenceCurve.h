@@ -2,7 +2,7 @@
 // Textbook affine arithmetic with an explicit point at infinity, to check the
 // engine against.
 
-#include "support/MpValue.h"
+#include "tests/support/MpValue.h"
 
 struct ReferencePoint {
   MpValue x, y;

@@ -1,4 +1,4 @@
-#include "support/TempDriveC.h"
+#include "tests/support/TempDriveC.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "support/TestDialog.h"
+#include "tests/support/TestDialog.h"
 
 namespace {
 
