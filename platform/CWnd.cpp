@@ -181,11 +181,6 @@ BOOL CWnd::IsWindowVisible() const {
   return widget && widget->isVisible() ? TRUE : FALSE;
 }
 
-BOOL CWnd::IsWindowEnabled() const {
-  const QWidget* widget = WidgetOf(m_hWnd);
-  return widget && widget->isEnabled() ? TRUE : FALSE;
-}
-
 void CWnd::GetClientRect(LPRECT rect) const {
   if (!rect) return;
   *rect = RECT{};

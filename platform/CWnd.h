@@ -43,7 +43,6 @@ class CWnd : public CCmdTarget {
   HICON GetIcon(BOOL bBigIcon) const;
   BOOL IsIconic() const;
   BOOL IsWindowVisible() const;
-  BOOL IsWindowEnabled() const;
   void GetClientRect(LPRECT rect) const;
 
   // The window this object stands for; NULL while there is none.
