@@ -41,7 +41,7 @@ PRODUCT = set(PRODUCT_LAYERS)
 ALLOWED = dict(PRODUCT_LAYERS)
 ALLOWED["platform/testing"] = {"platform", "base"}
 ALLOWED["fuzz"] = {"cli", "teaching", "lessons", "engine", "cipher", "base"}
-ALLOWED["tests/support"] = PRODUCT - {"app/tools"} | {"platform/testing"}
+ALLOWED["tests/support"] = (PRODUCT - {"app/tools"}) | {"platform/testing"}
 # tests/<layer>/ and bench/<layer>/: that layer, what it builds on, tests/support and,
 # when the platform is among them, its test rig. tests/faults/ tries the CLI's and the engine's files.
 TEST_SUBJECTS = {"faults": "cli"}
@@ -61,11 +61,13 @@ BELOW_PLATFORM = {"base", "engine", "cipher", "teaching", "lessons", "cli"}
 # External libraries only these layers link (besides their tests).
 ONLY_IN = {"CLI11::": {"cli"}}
 
+# The first folders of our include paths: the tables' and whatever else the tree holds.
 OURS = {"base", "engine", "cipher", "teaching", "lessons", "platform", "app", "lab", "cli", "fuzz", "tests", "bench"}
+OURS |= {p.name for p in ROOT.iterdir() if p.is_dir() and not p.name.startswith((".", "build"))}
 LAYER_FOLDERS = sorted(ALLOWED, key=len, reverse=True)
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
-QT_HEADER = re.compile(r"^(Qt[A-Za-z]*/|Q[A-Z]|q[a-z]+\.h$|qpa/)")
+QT_HEADER = re.compile(r"^(Q[A-Z]|Qt[A-Z]|Qt[A-Za-z]*/|qpa/)")
 QT_NAME = re.compile(r"\bQ[A-Z][A-Za-z]+\b")
 BUILD = "<build>"
 
@@ -94,9 +96,28 @@ TARGET_KEYWORDS = {"STATIC", "SHARED", "OBJECT", "INTERFACE", "MODULE", "IMPORTE
 LINK_SCOPES = {"PUBLIC", "PRIVATE", "INTERFACE", "LINK_PUBLIC", "LINK_PRIVATE", "LINK_INTERFACE_LIBRARIES"}
 
 
+def without_comments(text):
+    out, i, quoted = [], 0, False
+    while i < len(text):
+        c = text[i]
+        if quoted and c == "\\":
+            out.append(text[i : i + 2])
+            i += 2
+            continue
+        if c == '"':
+            quoted = not quoted
+        elif c == "#" and not quoted:
+            end = text.find("\n", i)
+            i = len(text) if end < 0 else end
+            continue
+        out.append(c)
+        i += 1
+    return "".join(out)
+
+
 def cmake_commands(text):
     """(name, [arguments], line) of each command, comments dropped, parentheses balanced."""
-    text = re.sub(r'#[^\n"]*(?=\n|$)', "", text)
+    text = without_comments(text)
     pos = 0
     while True:
         match = COMMAND.search(text, pos)
@@ -183,7 +204,7 @@ def read_cmake(problems):
                 continue
             name = args[0]
             if command in ("add_library", "add_executable", "target_sources"):
-                if command != "target_sources" and "ALIAS" in args or "IMPORTED" in args:
+                if "ALIAS" in args or "IMPORTED" in args:
                     continue
                 target = targets.setdefault(name, Target(name, rel))
                 for arg in args[1:]:
@@ -251,7 +272,7 @@ def check_links(targets, problems):
         reached = closure(targets, target.name, follow_all=True)
         for library, via in sorted(reached.items()):
             other = targets.get(library)
-            rig = other is not None and other.layer is not None and not other.layer in PRODUCT
+            rig = other is not None and other.layer is not None and other.layer not in PRODUCT
             if library == "velantrix_platform_testing" or rig:
                 problems.append(f"{target.cmake}: {target.name} (product) links the test library {library} (through {via})")
             if target.layer in BELOW_PLATFORM and library.startswith(("Qt6::", "Qt::")) and via != target.name:
