@@ -14,8 +14,8 @@ a target links only the layers its own layer builds on; below the platform
 nothing links Qt; nothing of the product links the test rig
 (velantrix_platform_testing) or a library of tests/ or bench/; and a target
 that includes a header of another library links that library, directly or
-through a PUBLIC or INTERFACE link. Targets named through loop variables are
-not followed.
+through a PUBLIC or INTERFACE link. Variables, foreach loops and while loops
+over list(POP_FRONT) are followed; both branches of an if count.
 """
 
 import pathlib
@@ -186,7 +186,51 @@ def read_cmake(problems):
             except ValueError:
                 return None
 
-        for command, args, line in cmake_commands(cmake.read_text(encoding="utf-8")):
+        def block_end(commands, i, opening, closing):
+            depth = 0
+            for j in range(i, len(commands)):
+                depth += commands[j][0] == opening
+                depth -= commands[j][0] == closing
+                if depth == 0:
+                    return j
+            return len(commands)
+
+        def run(commands):
+            i = 0
+            while i < len(commands):
+                command, args, line = commands[i]
+                if command in ("foreach", "while"):
+                    end = block_end(commands, i, command, "end" + command)
+                    body = commands[i + 1 : end]
+                    for values in loop(command, args, body):
+                        variables.update(values)
+                        run(body)
+                    i = end + 1
+                    continue
+                one(command, args, line)
+                i += 1
+
+        def loop(command, args, body):
+            """The variables of each pass: foreach over items or lists; while over a list
+            taken apart by list(POP_FRONT) at the top of its body. Other loops run once."""
+            if command == "foreach" and args:
+                items, kind = [], "ITEMS"
+                for arg in args[1:]:
+                    if arg in ("IN", "LISTS", "ITEMS"):
+                        kind = "ITEMS" if arg == "IN" else arg
+                    elif kind == "LISTS":
+                        items.extend(variables.get(arg, []))
+                    else:
+                        items.extend(expand([arg]))
+                return [{args[0]: [item]} for item in items]
+            if command == "while" and body and body[0][0] == "list" and body[0][1][:1] == ["POP_FRONT"]:
+                names = body[0][1][2:]
+                values = list(variables.get(body[0][1][1], []))
+                passes = [values[k : k + len(names)] for k in range(0, len(values), len(names))]
+                return [{n: [v] for n, v in zip(names, chunk)} for chunk in passes]
+            return [{}]
+
+        def one(command, args, line):
             if command == "file" and args and args[0] in ("GLOB", "GLOB_RECURSE"):
                 problems.append(f"{rel}:{line}: file({args[0]}): list the sources explicitly")
             if command == "set" and args:
@@ -195,24 +239,27 @@ def read_cmake(problems):
                     if keyword in values:
                         values = values[: values.index(keyword)]
                 variables[args[0]] = expand(values)
-                continue
+                return
+            if command == "list" and args[:1] == ["APPEND"] and len(args) > 1:
+                variables.setdefault(args[1], []).extend(expand(args[2:]))
+                return
             args = expand(args)
             for arg in args:
                 if arg.startswith(BUILD + "/"):
                     generated.add(arg[len(BUILD) + 1 :])
             if not args or "${" in args[0] or "$<" in args[0]:
-                continue
+                return
             name = args[0]
             if command in ("add_library", "add_executable", "target_sources"):
                 if "ALIAS" in args or "IMPORTED" in args:
-                    continue
+                    return
                 target = targets.setdefault(name, Target(name, rel))
                 for arg in args[1:]:
                     if arg in TARGET_KEYWORDS or arg in LINK_SCOPES or "${" in arg or "$<" in arg:
                         continue
-                    if arg.endswith((".cpp", ".h", ".c")):
+                    if arg.endswith((".cpp", ".h", ".c")) and not arg.startswith(BUILD):
                         path = source_path(arg)
-                        if path and not path.startswith(BUILD):
+                        if path:
                             target.sources.append(path)
             elif command == "target_link_libraries":
                 target = targets.setdefault(name, Target(name, rel))
@@ -225,8 +272,10 @@ def read_cmake(problems):
                         if "${" in library:
                             continue
                         target.links.append((library, line, rel))
-                        if scope != "PRIVATE" and scope != "LINK_PRIVATE":
+                        if scope not in ("PRIVATE", "LINK_PRIVATE"):
                             target.usage_links.append(library)
+
+        run(list(cmake_commands(cmake.read_text(encoding="utf-8"))))
     for target in targets.values():
         if target.sources:
             target.layer = layer_of(target.sources[0])
