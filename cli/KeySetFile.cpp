@@ -83,18 +83,13 @@ std::string Reason(KeySetCheck check, const EccKeySet& keys, const char* name, i
       return primeBits + "at least " + std::to_string(minPrimeBits) + " (a " + std::to_string(PieceBytes) +
              "-byte piece of the message with its marker has " + std::to_string(MarkedPieceBits) +
              " bits and must stay below p)";
-    case KeySetCheck::PrimeTooWide:
-      return primeBits + "at most " + std::to_string(MaxPrimeBits);
-    case KeySetCheck::NotPrime:
-      return "p is not a prime";
-    case KeySetCheck::NotBelowPrime:
-      return std::string(name) + " must be below p";
+    case KeySetCheck::PrimeTooWide: return primeBits + "at most " + std::to_string(MaxPrimeBits);
+    case KeySetCheck::NotPrime: return "p is not a prime";
+    case KeySetCheck::NotBelowPrime: return std::string(name) + " must be below p";
     case KeySetCheck::PrivateKeyTooWide:
       return "k has " + std::to_string(mp_count_bits(&keys.k)) + " bits; at most " + std::to_string(MaxPrivateKeyBits);
-    case KeySetCheck::PublicKeyNotKG:
-      return "the public key is not k*G under the program's scalar multiplication";
-    case KeySetCheck::Passed:
-      break;
+    case KeySetCheck::PublicKeyNotKG: return "the public key is not k*G under the program's scalar multiplication";
+    case KeySetCheck::Passed: break;
   }
   return {};
 }
@@ -104,11 +99,10 @@ bool CheckValues(const EccKeySet& keys, const std::array<int, FieldCount>& lineO
   const KeySetVerdict verdict = CheckKeySet(keys, minPrimeBits);
   if (verdict.check == KeySetCheck::Passed) return true;
   const std::size_t index = IndexOf(verdict.value);
-  const std::string where =
-      verdict.check == KeySetCheck::PublicKeyNotKG
-          ? "lines " + std::to_string(lineOf[index]) + " and " + std::to_string(lineOf[IndexOf(&EccKeySet::Ky)]) +
-                " (Kx, Ky)"
-          : LineOf(lineOf[index], Fields[index].name);
+  const std::string where = verdict.check == KeySetCheck::PublicKeyNotKG
+                                ? "lines " + std::to_string(lineOf[index]) + " and " +
+                                      std::to_string(lineOf[IndexOf(&EccKeySet::Ky)]) + " (Kx, Ky)"
+                                : LineOf(lineOf[index], Fields[index].name);
   *error = where + ": " + Reason(verdict.check, keys, Fields[index].name, minPrimeBits);
   return false;
 }

@@ -15,7 +15,9 @@ namespace {
 
 using Member = mp_int EccKeySet::*;
 
-void Set(EccKeySet& keys, Member member, const MpValue& value) { ASSERT_EQ(mp_copy(value.get(), &(keys.*member)), MP_OKAY); }
+void Set(EccKeySet& keys, Member member, const MpValue& value) {
+  ASSERT_EQ(mp_copy(value.get(), &(keys.*member)), MP_OKAY);
+}
 
 MpValue Of(const EccKeySet& keys, Member member) { return Copy(&(keys.*member)); }
 
