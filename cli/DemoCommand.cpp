@@ -24,6 +24,7 @@
 #include "engine/KeyGeneration.h"
 #include "lessons/HybridBuffers.h"
 #include "lessons/HybridKeyFiles.h"
+#include "lessons/KeyFileLayout.h"
 #include "lessons/TransferMessage.h"
 
 namespace {

@@ -7,9 +7,7 @@
 
 #include "cli/DecimalText.h"
 #include "cli/Messages.h"
-#include "engine/CurveArithmetic.h"
-#include "engine/KeyGeneration.h"
-#include "engine/MpInt.h"
+#include "engine/MessagePieces.h"
 
 namespace {
 
@@ -29,7 +27,6 @@ constexpr std::array<Field, FieldCount> Fields = {{
     {"Ky", &EccKeySet::Ky},
     {"p", &EccKeySet::p},
 }};
-enum FieldIndex { GxIndex, GyIndex, KIndex, AIndex, BIndex, KxIndex, KyIndex, PIndex };
 
 constexpr long MaxFileBytes = 1L << 20;
 
@@ -72,42 +69,42 @@ bool ReadLines(const std::string& text, EccKeySet* keys, std::array<int, FieldCo
   return true;
 }
 
+std::size_t IndexOf(mp_int EccKeySet::*member) {
+  std::size_t index = 0;
+  while (Fields[index].member != member) ++index;
+  return index;
+}
+
+// Why the value failed its check, after the line that names it.
+std::string Reason(KeySetCheck check, const EccKeySet& keys, const char* name, int minPrimeBits) {
+  const std::string primeBits = "p has " + std::to_string(mp_count_bits(&keys.p)) + " bits; ";
+  switch (check) {
+    case KeySetCheck::PrimeTooNarrow:
+      return primeBits + "at least " + std::to_string(minPrimeBits) + " (a " + std::to_string(PieceBytes) +
+             "-byte piece of the message with its marker has " + std::to_string(MarkedPieceBits) +
+             " bits and must stay below p)";
+    case KeySetCheck::PrimeTooWide: return primeBits + "at most " + std::to_string(MaxPrimeBits);
+    case KeySetCheck::NotPrime: return "p is not a prime";
+    case KeySetCheck::NotBelowPrime: return std::string(name) + " must be below p";
+    case KeySetCheck::PrivateKeyTooWide:
+      return "k has " + std::to_string(mp_count_bits(&keys.k)) + " bits; at most " + std::to_string(MaxPrivateKeyBits);
+    case KeySetCheck::PublicKeyNotKG: return "the public key is not k*G under the program's scalar multiplication";
+    case KeySetCheck::Passed: break;
+  }
+  return {};
+}
+
 bool CheckValues(const EccKeySet& keys, const std::array<int, FieldCount>& lineOf, int minPrimeBits,
                  std::string* error) {
-  const auto fail = [&](FieldIndex index, const std::string& message) {
-    *error = LineOf(lineOf[index], Fields[index].name) + ": " + message;
-    return false;
-  };
-  const int primeBits = mp_count_bits(&keys.p);
-  if (primeBits < minPrimeBits) {
-    return fail(PIndex, "p has " + std::to_string(primeBits) + " bits; at least " + std::to_string(minPrimeBits) +
-                            " (a 20-byte piece of the message with its marker has 168 bits and must stay below p)");
-  }
-  if (primeBits > MaxPrimeBits) {
-    return fail(PIndex, "p has " + std::to_string(primeBits) + " bits; at most " + std::to_string(MaxPrimeBits));
-  }
-  mp_bool prime = MP_NO;
-  if (mp_prime_is_prime(&keys.p, PrimeTrials, &prime) != MP_OKAY || prime != MP_YES) {
-    return fail(PIndex, "p is not a prime");
-  }
-  for (FieldIndex index : {GxIndex, GyIndex, AIndex, BIndex, KxIndex, KyIndex}) {
-    if (mp_cmp(&(keys.*Fields[index].member), &keys.p) != MP_LT) {
-      return fail(index, std::string(Fields[index].name) + " must be below p");
-    }
-  }
-  const int keyBits = mp_count_bits(&keys.k);
-  if (keyBits > MaxPrivateKeyBits) {
-    return fail(KIndex, "k has " + std::to_string(keyBits) + " bits; at most " + std::to_string(MaxPrivateKeyBits));
-  }
-  MpInt x;
-  MpInt y;
-  ScalarMultiply(x.get(), y.get(), &keys.Gx, &keys.Gy, &keys.k, &keys.a, &keys.p);
-  if (mp_cmp(x.get(), &keys.Kx) != MP_EQ || mp_cmp(y.get(), &keys.Ky) != MP_EQ) {
-    *error = "lines " + std::to_string(lineOf[KxIndex]) + " and " + std::to_string(lineOf[KyIndex]) +
-             " (Kx, Ky): the public key is not k*G under the program's scalar multiplication";
-    return false;
-  }
-  return true;
+  const KeySetVerdict verdict = CheckKeySet(keys, minPrimeBits);
+  if (verdict.check == KeySetCheck::Passed) return true;
+  const std::size_t index = IndexOf(verdict.value);
+  const std::string where = verdict.check == KeySetCheck::PublicKeyNotKG
+                                ? "lines " + std::to_string(lineOf[index]) + " and " +
+                                      std::to_string(lineOf[IndexOf(&EccKeySet::Ky)]) + " (Kx, Ky)"
+                                : LineOf(lineOf[index], Fields[index].name);
+  *error = where + ": " + Reason(verdict.check, keys, Fields[index].name, minPrimeBits);
+  return false;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <array>
 #include <cerrno>
 
-#include "base/DriveC.h"
 #include "base/OwnerOnlyFile.h"
 #include "engine/ChunkReader.h"
 #include "engine/CurveArithmetic.h"
@@ -180,9 +179,6 @@ class SharedPoint {
   bool m_computed = false;
 };
 
-// The record file decryption reads, without the drive.
-std::string DecryptionSource(const std::string& suffix) { return suffix == "1" ? "jiami1des.dat" : "jiamides.dat"; }
-
 }  // namespace
 
 FileOutcome EccEncryptStream(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy, const mp_int* a,
@@ -265,19 +261,4 @@ FileOutcome EccDecryptFileAt(const mp_int* k, const mp_int* a, const mp_int* p, 
   FilePair files(inPath, outPath);
   if (files.Opened().status != FileStatus::Ok) return files.Opened();
   return files.Finish(EccDecryptStream(k, a, p, files.In(), files.Out(), progress));
-}
-
-std::string EncryptedKeyFileName(const std::string& suffix) { return "C:\\jiami" + suffix + "des.dat"; }
-
-std::string DecryptionSourceName(const std::string& suffix) { return "C:\\" + DecryptionSource(suffix); }
-
-std::string DecryptedKeyFileName(const std::string& suffix) { return "C:\\jiemi" + suffix + DecryptionSource(suffix); }
-
-FileOutcome EccEncryptFile(const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy, const mp_int* a,
-                           const mp_int* p, std::string suffix) {
-  return EccEncryptFileAt(Kx, Ky, Gx, Gy, a, p, DriveCPath(DesKeyFileName), DriveCPath(EncryptedKeyFileName(suffix)));
-}
-
-FileOutcome EccDecryptFile(const mp_int* k, const mp_int* a, const mp_int* p, std::string suffix) {
-  return EccDecryptFileAt(k, a, p, DriveCPath(DecryptionSourceName(suffix)), DriveCPath(DecryptedKeyFileName(suffix)));
 }

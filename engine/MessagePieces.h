@@ -8,6 +8,8 @@
 
 // Bytes of one piece, half of a 40-byte group.
 constexpr std::size_t PieceBytes = 20;
+// Bits of the widest message integer: a whole piece with its marker.
+constexpr int MarkedPieceBits = 8 * (static_cast<int>(PieceBytes) + 1);
 
 // The target becomes the piece's length bytes followed by the marker; length
 // is at most PieceBytes. Returns 0, or the library's error code.

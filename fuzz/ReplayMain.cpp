@@ -1,6 +1,6 @@
 // Runs a fuzz target over the files of the given corpus directories, once
-// each, in name order: the committed corpora as a regression test of the
-// normal build, without libFuzzer.
+// each, in name order: the committed seeds and corpora as a regression test
+// of the normal build, without libFuzzer.
 
 #include <algorithm>
 #include <cstddef>

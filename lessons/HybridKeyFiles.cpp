@@ -8,6 +8,7 @@
 #include "base/DriveC.h"
 #include "base/OwnerOnlyFile.h"
 #include "lessons/HybridBuffers.h"
+#include "lessons/KeyFileLayout.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "base/DriveC.h"
 #include "bench/engine/StraightLoops.h"
 #include "engine/CurveArithmetic.h"
 #include "engine/EccKeySet.h"
@@ -101,8 +100,9 @@ void BM_EncryptDecryptKeyFile(benchmark::State& state) {
     state.SkipWithError("mkdtemp");
     return;
   }
-  setenv("VELANTRIX_DRIVE_C", root.c_str(), 1);
-  const std::string keyFile = DriveCPath("C:\\des.dat");
+  const std::string keyFile = root + "/des.dat";
+  const std::string recordFile = root + "/jiamides.dat";
+  const std::string plainFile = root + "/jiemijiamides.dat";
   if (FILE* f = std::fopen(keyFile.c_str(), "wb")) {
     std::fwrite(
         "k3y\xff"
@@ -113,8 +113,9 @@ void BM_EncryptDecryptKeyFile(benchmark::State& state) {
   const EccKeySet& keys = BenchKeys();
   std::srand(1);
   for (auto _ : state) {
-    const FileOutcome encrypted = EccEncryptFile(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, "");
-    const FileOutcome decrypted = EccDecryptFile(&keys.k, &keys.a, &keys.p, "");
+    const FileOutcome encrypted =
+        EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, keyFile, recordFile);
+    const FileOutcome decrypted = EccDecryptFileAt(&keys.k, &keys.a, &keys.p, recordFile, plainFile);
     if (encrypted.status != FileStatus::Ok || decrypted.status != FileStatus::Ok) {
       state.SkipWithError("file operation failed");
       break;
@@ -122,7 +123,6 @@ void BM_EncryptDecryptKeyFile(benchmark::State& state) {
   }
   std::error_code ignored;
   std::filesystem::remove_all(root, ignored);
-  unsetenv("VELANTRIX_DRIVE_C");
 }
 BENCHMARK(BM_EncryptDecryptKeyFile)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/DriveC.h"
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
 #include "tests/support/FixedKeySet.h"
@@ -43,24 +42,27 @@ std::vector<MpValue> Records(const std::string& path) {
 class FileEncryptionTest : public TempDriveC {
  protected:
   const EccKeySet& keys = FixedKeySet();
+  std::string plain, cipher, back;
 
-  FileOutcome Encrypt(const std::string& suffix) {
-    return EccEncryptFile(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, suffix);
+  void SetUp() override {
+    TempDriveC::SetUp();
+    plain = Scratch() + "/plain.bin";
+    cipher = Scratch() + "/cipher.bin";
+    back = Scratch() + "/back.bin";
   }
-  FileOutcome Decrypt(const std::string& suffix) { return EccDecryptFile(&keys.k, &keys.a, &keys.p, suffix); }
-  void WriteKeyFile(const Bytes& bytes) {
-    DriveCRoot();
-    WriteFile(PathOf("des.dat"), bytes);
+  FileOutcome Encrypt() {
+    return EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, plain, cipher);
   }
+  FileOutcome Decrypt() { return EccDecryptFileAt(&keys.k, &keys.a, &keys.p, cipher, back); }
 };
 
 TEST_F(FileEncryptionTest, RoundTripsEveryGroupShape) {
   for (std::size_t length : {0, 1, 8, 20, 21, 39, 40, 41, 100}) {
     const Bytes message = Message(length);
-    WriteKeyFile(message);
-    ASSERT_EQ(Encrypt("").status, FileStatus::Ok);
+    WriteFile(plain, message);
+    ASSERT_EQ(Encrypt().status, FileStatus::Ok);
 
-    const std::vector<MpValue> records = Records(PathOf("jiamides.dat"));
+    const std::vector<MpValue> records = Records(cipher);
     const std::size_t groups = (length + 39) / 40;
     ASSERT_EQ(records.size(), 4 * groups) << length << " bytes";
     for (std::size_t g = 1; g < groups; ++g) {  // one C1 for the whole file
@@ -70,95 +72,28 @@ TEST_F(FileEncryptionTest, RoundTripsEveryGroupShape) {
     const MpValue p = Copy(&keys.p);
     for (const MpValue& record : records) EXPECT_LT(record, p);
 
-    ASSERT_EQ(Decrypt("").status, FileStatus::Ok);
-    EXPECT_EQ(ReadFile(PathOf("jiemijiamides.dat")), message) << length << " bytes";
+    ASSERT_EQ(Decrypt().status, FileStatus::Ok);
+    EXPECT_EQ(ReadFile(back), message) << length << " bytes";
   }
+  EXPECT_FALSE(Exists(Root())) << "the path core does not touch drive C:";
 }
 
 TEST_F(FileEncryptionTest, EightByteKeyGivesOneGroupOfFourRecords) {
-  WriteKeyFile(Message(8));
-  ASSERT_EQ(Encrypt("").status, FileStatus::Ok);
-  EXPECT_EQ(Records(PathOf("jiamides.dat")).size(), 4u);
-  EXPECT_LE(ReadFile(PathOf("jiamides.dat")).size(), 4u * 33u);
+  WriteFile(plain, Message(8));
+  ASSERT_EQ(Encrypt().status, FileStatus::Ok);
+  EXPECT_EQ(Records(cipher).size(), 4u);
+  EXPECT_LE(ReadFile(cipher).size(), 4u * 33u);
 }
 
-TEST_F(FileEncryptionTest, TwoEncryptionsDifferAndBothDecrypt) {
-  const Bytes message = Message(8);
-  WriteKeyFile(message);
-  ASSERT_EQ(Encrypt("").status, FileStatus::Ok);
-  ASSERT_EQ(Encrypt("1").status, FileStatus::Ok);
-  EXPECT_NE(ReadFile(PathOf("jiamides.dat")), ReadFile(PathOf("jiami1des.dat")));
-  ASSERT_EQ(Decrypt("").status, FileStatus::Ok);
-  ASSERT_EQ(Decrypt("1").status, FileStatus::Ok);
-  EXPECT_EQ(ReadFile(PathOf("jiemijiamides.dat")), message);
-  EXPECT_EQ(ReadFile(PathOf("jiemi1jiami1des.dat")), message);
-}
-
-TEST_F(FileEncryptionTest, OtherSuffixesDecryptTheFirstKeysFile) {
-  WriteKeyFile(Message(8));
-  ASSERT_EQ(Encrypt("").status, FileStatus::Ok);
-  WriteKeyFile(Message(16));
-  ASSERT_EQ(Encrypt("2").status, FileStatus::Ok);
-  EXPECT_TRUE(Exists(PathOf("jiami2des.dat")));
-  ASSERT_EQ(Decrypt("2").status, FileStatus::Ok);
-  EXPECT_EQ(ReadFile(PathOf("jiemi2jiamides.dat")), Message(8));
-}
-
-TEST_F(FileEncryptionTest, LongSuffixesNeverOverflow) {
-  WriteKeyFile(Message(8));
-  const std::string longSuffix(100, 'x');
-  ASSERT_EQ(Encrypt(longSuffix).status, FileStatus::Ok);
-  EXPECT_TRUE(Exists(PathOf("jiami" + longSuffix + "des.dat")));
-
-  // Longer than a file name may be: reported, not overflowed.
-  const std::string tooLong(300, 'y');
-  const FileOutcome outcome = Encrypt(tooLong);
-  EXPECT_EQ(outcome.status, FileStatus::OutputNotCreated);
-  EXPECT_EQ(outcome.path, PathOf("jiami" + tooLong + "des.dat"));
-  EXPECT_EQ(Decrypt(tooLong).status, FileStatus::InputNotOpened);
-}
-
-// ---------------------------------------------------------------------------
-// Outcomes instead of ending the process
-
-TEST_F(FileEncryptionTest, MissingKeyFileIsReportedWithItsRealPath) {
-  const FileOutcome outcome = Encrypt("");
-  EXPECT_EQ(outcome.status, FileStatus::InputNotOpened);
-  EXPECT_EQ(outcome.path, PathOf("des.dat"));
-  EXPECT_FALSE(Exists(PathOf("jiamides.dat")));
-}
-
-TEST_F(FileEncryptionTest, MissingEncryptedFileIsReportedWithItsRealPath) {
-  const FileOutcome outcome = Decrypt("1");
-  EXPECT_EQ(outcome.status, FileStatus::InputNotOpened);
-  EXPECT_EQ(outcome.path, PathOf("jiami1des.dat"));
-  EXPECT_FALSE(Exists(PathOf("jiemi1jiami1des.dat")));
-}
-
-TEST_F(FileEncryptionTest, OutputsThatCannotBeCreatedAreReported) {
-  WriteKeyFile(Message(8));
-  ASSERT_EQ(mkdir(PathOf("jiamides.dat").c_str(), 0700), 0);
-  FileOutcome outcome = Encrypt("");
-  EXPECT_EQ(outcome.status, FileStatus::OutputNotCreated);
-  EXPECT_EQ(outcome.path, PathOf("jiamides.dat"));
-
-  ASSERT_EQ(Encrypt("1").status, FileStatus::Ok);
-  ASSERT_EQ(mkdir(PathOf("jiemi1jiami1des.dat").c_str(), 0700), 0);
-  outcome = Decrypt("1");
-  EXPECT_EQ(outcome.status, FileStatus::OutputNotCreated);
-  EXPECT_EQ(outcome.path, PathOf("jiemi1jiami1des.dat"));
-}
-
-TEST_F(FileEncryptionTest, FilesAndDriveAreOwnerOnly) {
+TEST_F(FileEncryptionTest, OutputsAreOwnerOnly) {
   const mode_t saved = umask(0);
-  WriteKeyFile(Message(8));
-  const bool encrypted = Encrypt("").status == FileStatus::Ok;
-  const bool decrypted = Decrypt("").status == FileStatus::Ok;
+  WriteFile(plain, Message(8));
+  const bool encrypted = Encrypt().status == FileStatus::Ok;
+  const bool decrypted = Decrypt().status == FileStatus::Ok;
   umask(saved);
   ASSERT_TRUE(encrypted && decrypted);
-  EXPECT_EQ(Mode(Root()), 0700u);
-  EXPECT_EQ(Mode(PathOf("jiamides.dat")), 0600u);
-  EXPECT_EQ(Mode(PathOf("jiemijiamides.dat")), 0600u);
+  EXPECT_EQ(Mode(cipher), 0600u);
+  EXPECT_EQ(Mode(back), 0600u);
 }
 
 // A directory opens for reading on Linux but every read of it fails.
@@ -175,18 +110,6 @@ TEST_F(FileEncryptionTest, InputThatCannotBeReadIsReportedAndMakesNoOutput) {
   EXPECT_EQ(outcome.status, FileStatus::InputNotOpened);
   EXPECT_EQ(outcome.path, directory);
   EXPECT_FALSE(Exists(out));
-}
-
-TEST_F(FileEncryptionTest, PathCoreWorksBetweenAnyTwoFiles) {
-  const std::string plain = Scratch() + "/plain.bin";
-  const std::string cipher = Scratch() + "/cipher.bin";
-  const std::string back = Scratch() + "/back.bin";
-  WriteFile(plain, Message(57));
-  ASSERT_EQ(EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, plain, cipher).status,
-            FileStatus::Ok);
-  ASSERT_EQ(EccDecryptFileAt(&keys.k, &keys.a, &keys.p, cipher, back).status, FileStatus::Ok);
-  EXPECT_EQ(ReadFile(back), Message(57));
-  EXPECT_FALSE(Exists(Root())) << "the path core does not touch drive C:";
 }
 
 }  // namespace
