@@ -13,7 +13,7 @@
 #include "app/HybridDlg.h"
 #include "cipher/DesCipher.h"
 #include "engine/IntCodecs.h"
-#include "lessons/KeySetNotice.h"
+#include "lessons/ProgramTexts.h"
 #include "platform/testing/TestHooks.h"
 #include "support/DialogTest.h"
 #include "support/FixedKeySet.h"
@@ -61,7 +61,7 @@ std::string Repeat(const std::string& unit, int times) {
   return s;
 }
 
-const CString KeyLengthText = "2个密钥长度不是16个字符!";
+const CString KeyLengthMessage = "2个密钥长度不是16个字符!";
 
 class HybridDlgTest : public DialogTest {
  protected:
@@ -248,7 +248,7 @@ TEST_F(HybridDlgTest, EncryptKeysNeedsEightBytesEach) {
       EXPECT_EQ(d.Text(IDC_KEY1_ENCRYPTED), "");
       EXPECT_EQ(d.Text(IDC_KEY2_ENCRYPTED), "");
     });
-    EXPECT_EQ(MessageTexts(), std::vector<CString>{KeyLengthText});
+    EXPECT_EQ(MessageTexts(), std::vector<CString>{KeyLengthMessage});
     EXPECT_TRUE(DriveFiles().empty());
   }
 }

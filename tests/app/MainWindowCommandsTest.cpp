@@ -5,7 +5,7 @@
 #include <map>
 
 #include "app/VelantrixDlg.h"
-#include "lessons/KeySetNotice.h"
+#include "lessons/ProgramTexts.h"
 #include "platform/testing/TestHooks.h"
 #include "support/DialogTest.h"
 #include "support/FixedKeySet.h"
