@@ -440,7 +440,9 @@ TEST_F(HybridDlgTest, LabelsStandOnTheRowsOfTheirBoxes) {
                                             {"3Des加密后内容", IDC_CIPHER_HEX},
                                             {"3Des解密后内容", IDC_DECRYPTED}};
     int previousTop = -1;
-    for (const auto& [text, id] : rows) {
+    for (const auto& row : rows) {  // no structured binding: the lambda below captures text (clang 14)
+      const CString& text = row.first;
+      const int id = row.second;
       SCOPED_TRACE(id);
       const TestHooks::ControlInfo box = d.Control(id);
       const std::vector<TestHooks::ControlInfo> controls = d.Controls();
