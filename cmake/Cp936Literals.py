@@ -87,14 +87,9 @@ def main():
     with open(source, encoding="utf-8") as f:
         text = f.read()
     os.makedirs(os.path.dirname(target), exist_ok=True)
-    converted = '#line 1 "%s"\n' % source + convert(text)
-    # Unchanged output keeps its time stamp: nothing recompiles for nothing.
-    if os.path.exists(target):
-        with open(target, encoding="utf-8") as f:
-            if f.read() == converted:
-                return
     with open(target, "w", encoding="utf-8") as f:
-        f.write(converted)
+        f.write('#line 1 "%s"\n' % source)
+        f.write(convert(text))
 
 
 if __name__ == "__main__":
