@@ -1,9 +1,9 @@
 // The program's texts are code page 936 bytes whichever compiler built them:
 // each against its UTF-8 spelling, converted by iconv rather than by the build.
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "base/Cp936.h"
 #include "lessons/ProgramTexts.h"
@@ -16,7 +16,7 @@ std::string FromUtf8(const char8_t* utf8) {
 
 TEST(ProgramTexts, AreCodePage936Bytes) {
   // The bytes themselves once, not through any converter.
-  EXPECT_EQ(std::string(PrivateKeyLabel), "\xcb\xbd\xd4\xbc" "K:");
+  EXPECT_EQ(std::string(PrivateKeyLabel), "\xcb\xbd\xd4\xbcK:");
 
   const struct {
     const char* text;
