@@ -3,18 +3,7 @@
 #include "base/Cp936.h"
 #include "engine/IntCodecs.h"
 #include "lessons/HybridKeyFiles.h"
-#include "lessons/KeySetNotice.h"
-
-namespace {
-
-constexpr char KeyLengthText[] = "2个密钥长度不是16个字符!";
-constexpr char PlainTooLongText[] = "需要加密内容太长:最多254个字节(一个汉字占2个字节)!";
-constexpr char DesKeyFileText[] = "des密钥文件打开失败";
-constexpr char NotCreatedText[] = "can not open the file!\n";
-constexpr char RecordMissingText[] = "加密密钥文件打开失败";
-constexpr char RecordMissingHint[] = "\n请先按“加密密钥”。";
-
-}  // namespace
+#include "lessons/ProgramTexts.h"
 
 CHybridDlg::CHybridDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
 

@@ -1,6 +1,6 @@
 #include "app/KeyTransportDlg.h"
 
-#include "lessons/KeySetNotice.h"
+#include "lessons/ProgramTexts.h"
 #include "lessons/TransferMessage.h"
 
 namespace {

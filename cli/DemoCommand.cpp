@@ -1,6 +1,7 @@
 // velantrix-cli demo: the program's three demonstrations in the terminal, on
-// the same engine, cipher and buffers as its dialogs. Prints UTF-8; the texts
-// that the dialogs hold in code page 936 are converted on the way in and out.
+// the same engine, cipher, buffers and texts as its dialogs. Prints UTF-8; the
+// texts that the dialogs hold in code page 936 are converted on the way in and
+// out.
 
 #include "cli/DemoCommand.h"
 
@@ -25,6 +26,7 @@
 #include "lessons/HybridBuffers.h"
 #include "lessons/HybridKeyFiles.h"
 #include "lessons/KeyFileLayout.h"
+#include "lessons/ProgramTexts.h"
 #include "lessons/TransferMessage.h"
 
 namespace {
@@ -38,6 +40,9 @@ constexpr char SampleText[] = "混合加密演示:用两个密钥的三重DES加
 // ---------------------------------------------------------------- code page 936
 
 std::string ToCp936(const std::string& utf8) { return cp936::FromUtf8(utf8).value_or(utf8); }
+
+// A text of the program's, as printed.
+std::string Text(const char* programText) { return cp936::ToUtf8(programText); }
 
 // ---------------------------------------------------------------- key files
 
@@ -58,43 +63,46 @@ int OutcomeFailure(const FileOutcome& outcome) {
 // ---------------------------------------------------------------- the three parts
 
 void ShowStandardTest(const EccKeySet& keys) {
-  std::printf("== 标准测试运算 ==\n");
-  std::printf("私约K:     %s\n", DisplayDigits(&keys.k).c_str());
-  std::printf("公约X坐标: %s\n", DisplayDigits(&keys.Kx).c_str());
-  std::printf("公约Y坐标: %s\n\n", DisplayDigits(&keys.Ky).c_str());
+  std::printf("== %s ==\n", Text(StandardTestItem).c_str());
+  std::printf("%s     %s\n", Text(PrivateKeyLabel).c_str(), DisplayDigits(&keys.k).c_str());
+  std::printf("%s %s\n", Text(PublicKeyXLabel).c_str(), DisplayDigits(&keys.Kx).c_str());
+  std::printf("%s %s\n\n", Text(PublicKeyYLabel).c_str(), DisplayDigits(&keys.Ky).c_str());
 }
 
 void ShowKeyDistribution(const EccKeySet& mainKeys) {
   EccKeySet keys(mainKeys);
   const std::string message = TransferKeys(ToCp936(SampleUser1), ToCp936(SampleUser2), keys);
-  std::printf("== 公钥分配示范模拟 ==\n");
+  std::printf("== %s ==\n", Text(KeyDistributionItem).c_str());
   std::printf("用户1: %s\n用户2: %s\n", SampleUser1, SampleUser2);
-  std::printf("%s\n", cp936::ToUtf8(ServerStatusText).c_str());
+  std::printf("%s\n", Text(ServerStatusText).c_str());
   std::printf("%s\n\n", cp936::ToUtf8(message).c_str());
 }
 
 int ShowHybrid(const EccKeySet& keys) {
-  std::printf("== 混合加密 ==\n");
+  std::printf("== %s ==\n", Text(HybridEncryptionItem).c_str());
   RemoveKeyFilesAsDialogOpens();
   const std::string key1 = ToCp936(SampleKey1);
   const std::string key2 = ToCp936(SampleKey2);
   const std::string plain = ToCp936(SampleText);
-  std::printf("请输入密钥1: %s\n请输入密钥2: %s\n", SampleKey1, SampleKey2);
-  std::printf("需要加密内容: %s (%zu 字节)\n", SampleText, plain.size());
+  std::printf("%s %s\n%s %s\n", Text(Key1Label).c_str(), SampleKey1, Text(Key2Label).c_str(), SampleKey2);
+  std::printf("%s: %s (%zu 字节)\n", Text(PlainLabel).c_str(), SampleText, plain.size());
 
   CDesCipher des;
   const CipherBlock cipher = EncryptTextBlock(des, key1, key2, plain);
-  std::printf("3Des加密后内容: %s\n", CipherBlockHex(cipher).c_str());
-  std::printf("3Des解密后内容: %s\n", cp936::ToUtf8(DecryptTextBlock(des, key1, key2, &cipher)).c_str());
+  std::printf("%s: %s\n", Text(CipherHexLabel).c_str(), CipherBlockHex(cipher).c_str());
+  std::printf("%s: %s\n", Text(DecryptedLabel).c_str(),
+              cp936::ToUtf8(DecryptTextBlock(des, key1, key2, &cipher)).c_str());
 
   const std::string* keyBytes[] = {&key1, &key2};
+  const char* encryptedLabels[] = {Key1EncryptedLabel, Key2EncryptedLabel};
+  const char* decryptedLabels[] = {Key1DecryptedLabel, Key2DecryptedLabel};
   for (std::size_t i = 0; i < KeySuffixes.size(); ++i) {
     const KeyEncryption step = EncryptKeyFile(keys, KeySuffixes[i], *keyBytes[i]);
     if (!step.desKeyWritten) return FileFailure("cannot write the DES key file", DriveCPath(DesKeyFileName));
     if (step.outcome.status != FileStatus::Ok) return OutcomeFailure(step.outcome);
     const auto& record = step.record.bytes;
     if (!record) return FileFailure("cannot read back", step.record.path);
-    std::printf("ECC加密密钥%zu内容 (%s): %s\n", i + 1, step.record.path.c_str(),
+    std::printf("%s (%s): %s\n", Text(encryptedLabels[i]).c_str(), step.record.path.c_str(),
                 BytesToHex(record->data(), static_cast<int>(record->size())).c_str());
   }
   for (std::size_t i = 0; i < KeySuffixes.size(); ++i) {
@@ -102,7 +110,7 @@ int ShowHybrid(const EccKeySet& keys) {
     if (step.outcome.status != FileStatus::Ok) return OutcomeFailure(step.outcome);
     const auto& key = step.plain.bytes;
     if (!key) return FileFailure("cannot read back", step.plain.path);
-    std::printf("ECC解密密钥%zu内容 (%s): %s\n", i + 1, step.plain.path.c_str(),
+    std::printf("%s (%s): %s\n", Text(decryptedLabels[i]).c_str(), step.plain.path.c_str(),
                 cp936::ToUtf8(TextUpToZero(key->data(), key->size())).c_str());
   }
   return 0;

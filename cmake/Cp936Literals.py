@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Copies a UTF-8 C++ source, writing every string or character literal that
-holds non-ASCII text as octal escapes of its code page 936 bytes: what
--fexec-charset=CP936 does, for compilers that lack it (clang).
+"""Copies a UTF-8 C++ source, writing every narrow string or character
+literal that holds non-ASCII text as octal escapes of its code page 936
+bytes, so that the program holds its texts in code page 936 whatever the
+compiler. Literals with an encoding prefix (u8, u, U, L) stay as written, and
+so do comments; a narrow raw string must be ASCII.
 
 usage: Cp936Literals.py IN OUT
 """
 import os
 import sys
+
+PREFIXES = {"u8", "u", "U", "L"}
 
 
 def escape(body):
@@ -28,6 +32,23 @@ def escape(body):
     return "".join(out)
 
 
+def word_before(text, i):
+    """The identifier or number that ends at i."""
+    j = i
+    while j > 0 and (text[j - 1].isalnum() or text[j - 1] == "_"):
+        j -= 1
+    return text[j:i]
+
+
+def literal_end(text, i):
+    """The index after the quoted literal that opens at i."""
+    quote = text[i]
+    j = i + 1
+    while j < len(text) and text[j] != quote:
+        j += 2 if text[j] == "\\" else 1
+    return j + 1
+
+
 def convert(text):
     out = []
     i, n = 0, len(text)
@@ -39,13 +60,21 @@ def convert(text):
             end = text.find("*/", i + 2)
             end = n if end < 0 else end + 2
         elif text[i] in "\"'":
-            quote = text[i]
-            j = i + 1
-            while j < n and text[j] != quote:
-                j += 2 if text[j] == "\\" else 1
-            out.append(quote + escape(text[i + 1:j]) + quote)
-            i = j + 1
-            continue
+            word = word_before(text, i)
+            if word.endswith("R") and text[i] == '"' and word[:-1] in PREFIXES | {""}:
+                delimiter = text[i + 1:text.index("(", i)]
+                end = text.index(")" + delimiter + '"', i) + len(delimiter) + 2
+                if not word[:-1] and not text[i:end].isascii():
+                    sys.exit("%s: a raw string cannot hold code page 936 text" % sys.argv[1])
+            elif word in PREFIXES:
+                end = literal_end(text, i)
+            elif word and text[i] == "'":  # a digit separator
+                end = i + 1
+            else:
+                end = literal_end(text, i)
+                out.append(text[i] + escape(text[i + 1:end - 1]) + text[i])
+                i = end
+                continue
         else:
             end = i + 1
         out.append(text[i:end])

@@ -5,12 +5,9 @@
 
 #include "engine/CurveArithmetic.h"
 #include "engine/IntCodecs.h"
-
-const char ServerStatusText[] = "服务器开始工作...";
+#include "lessons/ProgramTexts.h"
 
 namespace {
-
-constexpr char TransferMessageFormat[] = "传输用户%s公钥至用户%s : 公钥X坐标为:%s,公钥Y坐标为:%s ;传输用户%s私钥: %s";
 
 // The sender's name stands twice.
 std::string FormatTransferMessage(const std::string& user1, const std::string& user2, const std::string& textX,

@@ -1,15 +1,16 @@
 // Menu 129: the main window's menu bar of three commands.
 
 #include "app/resource.h"
+#include "lessons/ProgramTexts.h"
 #include "platform/Resources.h"
 
 namespace {
 
 const ResourceRegistrar registrar([] {
   RegisterMenu({IDR_MAIN_MENU,
-                {{ID_STANDARD_TEST, "标准测试运算"},
-                 {ID_KEY_DISTRIBUTION, "公钥分配示范模拟"},
-                 {ID_HYBRID_ENCRYPTION, "混合加密"}}});
+                {{ID_STANDARD_TEST, StandardTestItem},
+                 {ID_KEY_DISTRIBUTION, KeyDistributionItem},
+                 {ID_HYBRID_ENCRYPTION, HybridEncryptionItem}}});
 });
 
 }  // namespace

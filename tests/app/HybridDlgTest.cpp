@@ -13,7 +13,7 @@
 #include "app/HybridDlg.h"
 #include "cipher/DesCipher.h"
 #include "engine/IntCodecs.h"
-#include "lessons/KeySetNotice.h"
+#include "lessons/ProgramTexts.h"
 #include "platform/testing/TestHooks.h"
 #include "tests/support/DialogTest.h"
 #include "tests/support/FixedKeySet.h"
@@ -61,7 +61,7 @@ std::string Repeat(const std::string& unit, int times) {
   return s;
 }
 
-const CString KeyLengthText = "2个密钥长度不是16个字符!";
+const CString KeyLengthMessage = "2个密钥长度不是16个字符!";
 
 class HybridDlgTest : public DialogTest {
  protected:
@@ -248,7 +248,7 @@ TEST_F(HybridDlgTest, EncryptKeysNeedsEightBytesEach) {
       EXPECT_EQ(d.Text(IDC_KEY1_ENCRYPTED), "");
       EXPECT_EQ(d.Text(IDC_KEY2_ENCRYPTED), "");
     });
-    EXPECT_EQ(MessageTexts(), std::vector<CString>{KeyLengthText});
+    EXPECT_EQ(MessageTexts(), std::vector<CString>{KeyLengthMessage});
     EXPECT_TRUE(DriveFiles().empty());
   }
 }
@@ -440,7 +440,9 @@ TEST_F(HybridDlgTest, LabelsStandOnTheRowsOfTheirBoxes) {
                                             {"3Des加密后内容", IDC_CIPHER_HEX},
                                             {"3Des解密后内容", IDC_DECRYPTED}};
     int previousTop = -1;
-    for (const auto& [text, id] : rows) {
+    for (const auto& row : rows) {  // no structured binding: the lambda below captures text (clang 14)
+      const CString& text = row.first;
+      const int id = row.second;
       SCOPED_TRACE(id);
       const TestHooks::ControlInfo box = d.Control(id);
       const std::vector<TestHooks::ControlInfo> controls = d.Controls();

@@ -2,7 +2,7 @@
 
 #include "app/KeyTransportDlg.h"
 #include "engine/IntCodecs.h"
-#include "lessons/KeySetNotice.h"
+#include "lessons/ProgramTexts.h"
 #include "platform/testing/TestHooks.h"
 #include "tests/support/DialogTest.h"
 #include "tests/support/FixedKeySet.h"

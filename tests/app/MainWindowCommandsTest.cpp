@@ -5,7 +5,7 @@
 #include <map>
 
 #include "app/VelantrixDlg.h"
-#include "lessons/KeySetNotice.h"
+#include "lessons/ProgramTexts.h"
 #include "platform/testing/TestHooks.h"
 #include "tests/support/DialogTest.h"
 #include "tests/support/FixedKeySet.h"

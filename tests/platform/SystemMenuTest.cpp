@@ -43,7 +43,9 @@ TEST(SystemMenu, OpensFromTheKeyboardAndWithARightClickOnTheBackground) {
       {"Shift+F10", [](DialogDriver& d) { d.PressShiftF10(); }},
       {"right click", [](DialogDriver& d) { d.OpenSystemMenuByRightClick(d.ClientWidth() - 3, d.ClientHeight() - 3); }},
   };
-  for (const auto& [way, open] : ways) {
+  for (const auto& entry : ways) {  // no structured binding: the lambda below captures them (clang 14)
+    const char* const way = entry.first;
+    const auto& open = entry.second;
     CTestDlg dlg;
     RunModal(dlg, [&](DialogDriver& d) {
       ASSERT_EQ(d.FocusedId(), IDC_TEST_KEY);  // an edit box, which has a menu of its own
