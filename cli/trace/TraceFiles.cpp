@@ -1,4 +1,4 @@
-#include "cli/TraceFiles.h"
+#include "cli/trace/TraceFiles.h"
 
 #include <array>
 #include <cerrno>
@@ -12,7 +12,7 @@
 #include "cli/KeySetFile.h"
 #include "cli/Messages.h"
 #include "cli/SeedOption.h"
-#include "cli/TraceOutput.h"
+#include "cli/trace/TraceOutput.h"
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
 #include "engine/FileObserver.h"

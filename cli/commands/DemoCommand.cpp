@@ -2,7 +2,7 @@
 // the same engine, cipher and buffers as its dialogs. Prints UTF-8; the texts
 // that the dialogs hold in code page 936 are converted on the way in and out.
 
-#include "cli/DemoCommand.h"
+#include "cli/commands/DemoCommand.h"
 
 #include <cerrno>
 #include <cstdio>

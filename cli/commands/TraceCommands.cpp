@@ -1,9 +1,9 @@
-#include "cli/TraceCommands.h"
+#include "cli/commands/TraceCommands.h"
 
-#include "cli/TraceDes.h"
-#include "cli/TraceFiles.h"
-#include "cli/TraceMul.h"
-#include "cli/TraceStandardTest.h"
+#include "cli/trace/TraceDes.h"
+#include "cli/trace/TraceFiles.h"
+#include "cli/trace/TraceMul.h"
+#include "cli/trace/TraceStandardTest.h"
 
 namespace {
 

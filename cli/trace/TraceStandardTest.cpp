@@ -1,4 +1,4 @@
-#include "cli/TraceStandardTest.h"
+#include "cli/trace/TraceStandardTest.h"
 
 #include <cstdio>
 #include <ctime>
@@ -7,7 +7,7 @@
 
 #include "cli/KeySetFile.h"
 #include "cli/SeedOption.h"
-#include "cli/TraceOutput.h"
+#include "cli/trace/TraceOutput.h"
 #include "engine/EccKeySet.h"
 #include "engine/StandardTestObserver.h"
 

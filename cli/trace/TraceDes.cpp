@@ -1,4 +1,4 @@
-#include "cli/TraceDes.h"
+#include "cli/trace/TraceDes.h"
 
 #include <array>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "cipher/DesCipher.h"
 #include "cipher/DesObserver.h"
 #include "cli/HexArgument.h"
-#include "cli/TraceOutput.h"
+#include "cli/trace/TraceOutput.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/TraceMul.h"
+#include "cli/trace/TraceMul.h"
 
 #include <cstdio>
 #include <memory>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/PointArguments.h"
-#include "cli/TraceOutput.h"
+#include "cli/trace/TraceOutput.h"
 #include "engine/MultiplyObserver.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/CurveSvg.h"
+#include "cli/trace/CurveSvg.h"
 
 #include <algorithm>
 #include <cmath>

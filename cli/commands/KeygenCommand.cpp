@@ -1,4 +1,4 @@
-#include "cli/KeygenCommand.h"
+#include "cli/commands/KeygenCommand.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

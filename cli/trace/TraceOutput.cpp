@@ -1,4 +1,4 @@
-#include "cli/TraceOutput.h"
+#include "cli/trace/TraceOutput.h"
 
 #include <cstdlib>
 #include <new>
