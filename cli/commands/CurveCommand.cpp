@@ -10,8 +10,8 @@
 #include "cli/DecimalText.h"
 #include "cli/Messages.h"
 #include "cli/PointArguments.h"
-#include "cli/SmallCurve.h"
 #include "cli/trace/CurveSvg.h"
+#include "teaching/SmallCurve.h"
 
 namespace {
 

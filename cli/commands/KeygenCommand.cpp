@@ -14,6 +14,7 @@
 #include "cli/Messages.h"
 #include "cli/SeedOption.h"
 #include "engine/EccKeySet.h"
+#include "engine/KeyGeneration.h"
 
 namespace {
 

@@ -1,18 +1,8 @@
 #include "cli/trace/TraceOutput.h"
 
-#include <cstdlib>
-#include <new>
+#include <cstdio>
 
-#include "cli/DecimalText.h"
-#include "engine/IntCodecs.h"
-
-std::string Decimal(const mp_int* v) { return DecimalText(v); }
-
-std::string Hex(const unsigned char* bytes, std::size_t count) { return BytesToHex(bytes, static_cast<int>(count)); }
-
-std::string Hex(const std::vector<unsigned char>& bytes) { return Hex(bytes.data(), bytes.size()); }
-
-Json PointJson(const mp_int* x, const mp_int* y) { return Json{{"x", Decimal(x)}, {"y", Decimal(y)}}; }
+Json PointJson(const PointValue& point) { return Json{{"x", point.x}, {"y", point.y}}; }
 
 std::string PointText(const Json& point) {
   return "(" + point["x"].get<std::string>() + ", " + point["y"].get<std::string>() + ")";
@@ -27,27 +17,3 @@ void Value(int indent, const std::string& name, const std::string& value) {
 }
 
 void PrintJson(const Json& document) { std::printf("%s\n", document.dump(2).c_str()); }
-
-MemoryOutput::MemoryOutput() {
-  m_stream = open_memstream(&m_buffer, &m_size);
-  if (m_stream == nullptr) throw std::bad_alloc();
-}
-
-MemoryOutput::~MemoryOutput() {
-  std::fclose(m_stream);
-  std::free(m_buffer);
-}
-
-std::vector<unsigned char> MemoryOutput::TakeNew() {
-  std::fflush(m_stream);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(m_buffer);
-  std::vector<unsigned char> taken(bytes + m_taken, bytes + m_size);
-  m_taken = m_size;
-  return taken;
-}
-
-std::vector<unsigned char> MemoryOutput::All() {
-  std::fflush(m_stream);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(m_buffer);
-  return {bytes, bytes + m_size};
-}

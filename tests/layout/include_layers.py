@@ -19,6 +19,7 @@ PREFIXES = {
     "base": "base",
     "engine": "engine",
     "cipher": "cipher",
+    "teaching": "teaching",
     "lessons": "lessons",
     "platform/testing": "app/platform/testing",
     "platform": "app/platform",
@@ -34,12 +35,13 @@ ALLOWED = {
     "base": set(),
     "engine": {"base"},
     "cipher": set(),
+    "teaching": {"engine", "cipher", "base"},
     "lessons": {"engine", "cipher", "base"},
     "platform": {"base"},
     "platform/testing": {"platform", "base"},
-    "app": {"app", "platform", "lessons", "engine", "cipher", "base"},
-    "cli": {"cli", "lessons", "engine", "cipher", "base"},
-    "fuzz": {"fuzz", "cli", "lessons", "engine", "cipher", "base"},
+    "app": {"app", "platform", "lessons", "teaching", "engine", "cipher", "base"},
+    "cli": {"cli", "lessons", "teaching", "engine", "cipher", "base"},
+    "fuzz": {"fuzz", "cli", "lessons", "teaching", "engine", "cipher", "base"},
 }
 PRODUCT = set(ALLOWED) - {"platform/testing", "fuzz"}
 
