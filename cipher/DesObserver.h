@@ -1,7 +1,10 @@
 #pragma once
 // What CDesCipher tells of each block it enciphers: the round keys in use, the
 // halves after the initial permutation and after every round, and the result.
-// One observer at a time, like the cipher's own state; none in the usual case.
+// Elsewhere an observer is a parameter of the function it watches. The cipher
+// keeps its working state module-wide, as its interface was given, so its
+// observer is module-wide too: one at a time, set for a scope by
+// ScopedDesObserver; none in the usual case.
 
 #include "cipher/DesCipher.h"
 

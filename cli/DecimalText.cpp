@@ -1,9 +1,9 @@
 #include "cli/DecimalText.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "cli/Messages.h"
+#include "teaching/Values.h"
 
 std::optional<std::string> ReadDecimal(const std::string& name, const std::string& text, mp_int* target) {
   const bool digits =
@@ -16,10 +16,4 @@ std::optional<std::string> ReadDecimal(const std::string& name, const std::strin
   return std::nullopt;
 }
 
-std::string DecimalText(const mp_int* v) {
-  int size = 0;
-  if (mp_radix_size(v, 10, &size) != MP_OKAY || size <= 0) return "0";
-  std::vector<char> text(static_cast<std::size_t>(size) + 1, '\0');
-  if (mp_to_radix(v, text.data(), text.size(), nullptr, 10) != MP_OKAY) return "0";
-  return text.data();
-}
+std::string DecimalText(const mp_int* v) { return Decimal(v); }

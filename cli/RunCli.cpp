@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "cli/CurveCommand.h"
-#include "cli/DemoCommand.h"
-#include "cli/DesCommands.h"
-#include "cli/EccCommands.h"
-#include "cli/FileCommands.h"
-#include "cli/KeygenCommand.h"
 #include "cli/Messages.h"
-#include "cli/TraceCommands.h"
+#include "cli/commands/CurveCommand.h"
+#include "cli/commands/DemoCommand.h"
+#include "cli/commands/DesCommands.h"
+#include "cli/commands/EccCommands.h"
+#include "cli/commands/FileCommands.h"
+#include "cli/commands/KeygenCommand.h"
+#include "cli/commands/TraceCommands.h"
 
 namespace {
 

@@ -1,11 +1,8 @@
 #include "cli/SeedOption.h"
 
-#include <ctime>
-
 #include <CLI/CLI.hpp>
 
 #include "cli/DecimalText.h"
-#include "engine/KeyGeneration.h"
 #include "engine/MpInt.h"
 
 CLI::Option* AddSeedOption(CLI::App* command, std::string* text, const std::string& help) {
@@ -23,13 +20,4 @@ bool ReadSeedOption(const CLI::Option* option, const std::string& text, std::opt
   if (option->count() == 0) return true;
   seed = ParseSeed(text);
   return seed.has_value();
-}
-
-void RunSeededStandardTest(std::optional<unsigned> seed, EccKeySet* keys, StandardTestObserver* observer) {
-  if (seed) {
-    const auto second = static_cast<std::time_t>(*seed);
-    SetStandardTestClock([second] { return second; });
-  }
-  RunStandardTest(keys, observer);
-  SetStandardTestClock({});
 }

@@ -19,11 +19,5 @@ std::optional<unsigned> ParseSeed(const std::string& text);
 // is not a seed (the caller reports SeedRange).
 bool ReadSeedOption(const CLI::Option* option, const std::string& text, std::optional<unsigned>& seed);
 
-struct EccKeySet;
-class StandardTestObserver;
-
-// The standard test, with the seed standing in for its clock when given.
-void RunSeededStandardTest(std::optional<unsigned> seed, EccKeySet* keys, StandardTestObserver* observer = nullptr);
-
 // The usage error of a --seed that ParseSeed rejects.
 inline constexpr char SeedRange[] = "--seed takes a decimal from 0 to 4294967295";

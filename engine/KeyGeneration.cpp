@@ -104,3 +104,12 @@ void RunStandardTest(EccKeySet* keys, StandardTestObserver* observer) {
 }
 
 void SetStandardTestClock(std::function<std::time_t()> clock) { StandardTestClock() = std::move(clock); }
+
+void RunSeededStandardTest(std::optional<unsigned> seed, EccKeySet* keys, StandardTestObserver* observer) {
+  if (seed) {
+    const auto second = static_cast<std::time_t>(*seed);
+    SetStandardTestClock([second] { return second; });
+  }
+  RunStandardTest(keys, observer);
+  SetStandardTestClock({});
+}

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 
 #include <tommath.h>
 
@@ -33,3 +34,7 @@ void RunStandardTest(EccKeySet* keys, StandardTestObserver* observer = nullptr);
 
 // The clock RunStandardTest seeds from; an empty function restores time().
 void SetStandardTestClock(std::function<std::time_t()> clock);
+
+// RunStandardTest with seed standing in for the clock's second when given
+// (keygen --seed N); the clock is time() again afterwards.
+void RunSeededStandardTest(std::optional<unsigned> seed, EccKeySet* keys, StandardTestObserver* observer = nullptr);

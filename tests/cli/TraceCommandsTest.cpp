@@ -378,7 +378,7 @@ struct BadTrace {
 
 TEST(TraceCommands, BadInvocationsSayWhatIsWrong) {
   const std::vector<BadTrace> cases = {
-      {{"trace"}, 2, "trace: name a trace"},
+      {{"trace"}, 2, "trace: name a trace: standard-test, mul, encrypt-file, decrypt-file or des;"},
       {{"trace", "bogus"}, 2, "trace: unexpected argument 'bogus'"},
       {{"trace", "mul", "23", "1", "3"}, 2, "trace mul: Y is required; see 'velantrix-cli trace mul --help'"},
       {{"trace", "mul", "22", "1", "3", "10", "3"}, 2, "trace mul: P must be a prime"},

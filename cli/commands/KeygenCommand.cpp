@@ -1,4 +1,4 @@
-#include "cli/KeygenCommand.h"
+#include "cli/commands/KeygenCommand.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +14,7 @@
 #include "cli/Messages.h"
 #include "cli/SeedOption.h"
 #include "engine/EccKeySet.h"
+#include "engine/KeyGeneration.h"
 
 namespace {
 

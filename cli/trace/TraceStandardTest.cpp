@@ -1,15 +1,13 @@
-#include "cli/TraceStandardTest.h"
+#include "cli/trace/TraceStandardTest.h"
 
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <string>
 
 #include "cli/KeySetFile.h"
 #include "cli/SeedOption.h"
-#include "cli/TraceOutput.h"
-#include "engine/EccKeySet.h"
-#include "engine/StandardTestObserver.h"
+#include "cli/trace/TraceOutput.h"
+#include "teaching/StandardTestWorking.h"
 
 namespace {
 
@@ -66,29 +64,17 @@ const char* JsonName(StandardTestValue which) {
   return "Ky";
 }
 
-class Recorder : public StandardTestObserver {
- public:
-  void OnSeed(std::time_t seed) override { m_seed = std::to_string(static_cast<long long>(seed)); }
-  void OnValue(StandardTestValue which, const mp_int* value) override {
-    m_steps.push_back({{"name", JsonName(which)}, {"value", Decimal(value)}});
-    m_kinds.push_back(which);
-  }
-
-  std::string m_seed;
-  Json m_steps = Json::array();
-  std::vector<StandardTestValue> m_kinds;
-};
-
-void PrintText(const Json& trace, const std::vector<StandardTestValue>& kinds, const std::string& keySet) {
+void PrintText(const Json& trace, const StandardTestWorking& working) {
   Explain(0, "标准测试：以种子初始化 rand()，再依次抽取", "the standard test: rand() is seeded, then each value drawn");
   Value(0, "seed", trace["seed"].get<std::string>());
-  for (std::size_t i = 0; i < kinds.size(); ++i) {
-    const Step step = StepOf(kinds[i]);
-    if (kinds[i] != StandardTestValue::Ky) Explain(0, step.chinese, step.english);
+  for (std::size_t i = 0; i < working.draws.size(); ++i) {
+    const StandardTestValue which = working.draws[i].which;
+    const Step step = StepOf(which);
+    if (which != StandardTestValue::Ky) Explain(0, step.chinese, step.english);
     Value(0, step.name, trace["draws"][i]["value"].get<std::string>());
   }
   Explain(0, "密钥组，即 keygen 的输出", "the key set, as keygen prints it");
-  std::fputs(keySet.c_str(), stdout);
+  std::fputs(FormatKeySet(working.keys).c_str(), stdout);
 }
 
 }  // namespace
@@ -104,11 +90,14 @@ void AddTraceStandardTest(CLI::App& trace, Commands& commands) {
                         if (!ReadSeedOption(seed, *seedText, second)) {
                           return UsageError("trace standard-test", SeedRange);
                         }
-                        EccKeySet keys;
-                        Recorder recorder;
-                        RunSeededStandardTest(second, &keys, &recorder);
-                        Json document{{"trace", "standard-test"}, {"seed", recorder.m_seed}};
-                        document["draws"] = recorder.m_steps;
+                        const StandardTestWorking working = WorkStandardTest(second);
+                        const EccKeySet& keys = working.keys;
+                        Json document{{"trace", "standard-test"}, {"seed", working.seed}};
+                        Json draws = Json::array();
+                        for (const StandardTestDraw& draw : working.draws) {
+                          draws.push_back({{"name", JsonName(draw.which)}, {"value", draw.value}});
+                        }
+                        document["draws"] = draws;
                         Json keySet;
                         for (const auto& [name, value] :
                              {std::pair{"Gx", &keys.Gx}, std::pair{"Gy", &keys.Gy}, std::pair{"k", &keys.k},
@@ -120,7 +109,7 @@ void AddTraceStandardTest(CLI::App& trace, Commands& commands) {
                         if (*json) {
                           PrintJson(document);
                         } else {
-                          PrintText(document, recorder.m_kinds, FormatKeySet(keys));
+                          PrintText(document, working);
                         }
                         return ExitOk;
                       }});

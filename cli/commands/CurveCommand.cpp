@@ -1,4 +1,4 @@
-#include "cli/CurveCommand.h"
+#include "cli/commands/CurveCommand.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/CurveSvg.h"
 #include "cli/DecimalText.h"
 #include "cli/Messages.h"
 #include "cli/PointArguments.h"
-#include "cli/SmallCurve.h"
+#include "cli/trace/CurveSvg.h"
+#include "teaching/SmallCurve.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // texts that the dialogs hold in code page 936 are converted on the way in and
 // out.
 
-#include "cli/DemoCommand.h"
+#include "cli/commands/DemoCommand.h"
 
 #include <cerrno>
 #include <cstdio>

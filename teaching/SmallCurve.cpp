@@ -1,4 +1,4 @@
-#include "cli/SmallCurve.h"
+#include "teaching/SmallCurve.h"
 
 #include "engine/MpInt.h"
 #include "engine/PointAddWorkspace.h"
@@ -45,6 +45,11 @@ SmallSum AddSmallPoints(const SmallCurve& curve, SmallPoint first, SmallPoint se
     sum.lambda = Get(workspace.Lambda());
   }
   return sum;
+}
+
+std::optional<SmallPoint> SumPicture::Third(long p) const {
+  if (!sum.result) return std::nullopt;
+  return SmallPoint{sum.result->x, (p - sum.result->y) % p};
 }
 
 long SmallPointOrder(const SmallCurve& curve, SmallPoint point) {

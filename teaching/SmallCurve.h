@@ -24,7 +24,6 @@ struct SmallCurve {
   // (x^3 + a*x + b) mod p and y^2 mod p.
   long Right(long x) const;
   long Left(long y) const;
-  bool Contains(SmallPoint point) const { return Left(point.y) == Right(point.x); }
   // (4a^3 + 27b^2) mod p: the curve is singular when it is 0.
   long Discriminant() const;
   // Every affine point, by x, then y.
@@ -38,6 +37,18 @@ struct SmallSum {
   long lambda = 0;
 };
 SmallSum AddSmallPoints(const SmallCurve& curve, SmallPoint first, SmallPoint second);
+
+// A sum with its two points: on the tangent when they are one point, else on
+// their chord; the line is vertical when the sum is the point at infinity.
+struct SumPicture {
+  SmallPoint first;
+  SmallPoint second;
+  SmallSum sum;
+
+  bool Tangent() const { return first == second; }
+  // -R, the line's third point on the curve, whose reflection is the sum.
+  std::optional<SmallPoint> Third(long p) const;
+};
 
 // The order of a point of the curve: the least n with n*P the point at
 // infinity, by adding P again and again with the program's PointAdd.

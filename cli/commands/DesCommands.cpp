@@ -1,6 +1,6 @@
 // des-encrypt and des-decrypt: the two-key triple cipher over a buffer given in hex.
 
-#include "cli/DesCommands.h"
+#include "cli/commands/DesCommands.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,13 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/SmallCurve.h"
-
-struct SumPicture {
-  SmallPoint first;
-  SmallPoint second;
-  SmallSum sum;
-};
+#include "teaching/SmallCurve.h"
 
 // The SVG document.
 std::string CurveSvg(const SmallCurve& curve, const std::optional<SumPicture>& sum);

@@ -1,4 +1,4 @@
-#include "cli/FileCommands.h"
+#include "cli/commands/FileCommands.h"
 
 #include <sys/stat.h>
 

@@ -1,9 +1,12 @@
-#include "cli/TraceCommands.h"
+#include "cli/commands/TraceCommands.h"
 
-#include "cli/TraceDes.h"
-#include "cli/TraceFiles.h"
-#include "cli/TraceMul.h"
-#include "cli/TraceStandardTest.h"
+#include <string>
+#include <vector>
+
+#include "cli/trace/TraceDes.h"
+#include "cli/trace/TraceFiles.h"
+#include "cli/trace/TraceMul.h"
+#include "cli/trace/TraceStandardTest.h"
 
 namespace {
 
@@ -19,6 +22,17 @@ constexpr char Footer[] =
     "  velantrix-cli trace mul 23 1 3 10 3 --summary\n"
     "  velantrix-cli trace des 6162636465666768 68656c6c6f --single";
 
+// "a, b or c": the traces in the order they were added.
+std::string TraceNames(const CLI::App& trace) {
+  std::string names;
+  const std::vector<const CLI::App*> traces = trace.get_subcommands([](const CLI::App*) { return true; });
+  for (std::size_t i = 0; i < traces.size(); ++i) {
+    if (i > 0) names += i + 1 == traces.size() ? " or " : ", ";
+    names += traces[i]->get_name();
+  }
+  return names;
+}
+
 }  // namespace
 
 void AddTraceCommands(CLI::App& root, Commands& commands) {
@@ -27,7 +41,5 @@ void AddTraceCommands(CLI::App& root, Commands& commands) {
   AddTraceMul(*trace, commands);
   AddTraceFiles(*trace, commands);
   AddTraceDes(*trace, commands);
-  commands.push_back(
-      {trace,
-       [] { return UsageError("trace", "name a trace: standard-test, mul, encrypt-file, decrypt-file or des"); }});
+  commands.push_back({trace, [trace] { return UsageError("trace", "name a trace: " + TraceNames(*trace)); }});
 }

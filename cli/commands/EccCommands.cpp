@@ -1,6 +1,6 @@
 // show, mul and add.
 
-#include "cli/EccCommands.h"
+#include "cli/commands/EccCommands.h"
 
 #include <cstdio>
 #include <memory>

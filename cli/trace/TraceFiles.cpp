@@ -1,24 +1,16 @@
-#include "cli/TraceFiles.h"
+#include "cli/trace/TraceFiles.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "cli/KeySetFile.h"
 #include "cli/Messages.h"
 #include "cli/SeedOption.h"
-#include "cli/TraceOutput.h"
-#include "engine/EccKeySet.h"
-#include "engine/FileEncryption.h"
-#include "engine/FileObserver.h"
-#include "engine/IntCodecs.h"
-#include "engine/MessagePieces.h"
-#include "engine/MpInt.h"
+#include "cli/trace/TraceOutput.h"
+#include "teaching/FileWorking.h"
 
 namespace {
 
@@ -62,84 +54,37 @@ struct Options {
   bool json = false;
 };
 
-// The records of one group as written: each ends at a marker at a multiple of 4.
-std::vector<std::string> SplitRecords(const std::vector<unsigned char>& bytes) {
-  std::vector<std::string> records;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if ((i - start) % 4 == 0 && bytes[i] == RecordMarker) {
-      records.push_back(Hex(bytes.data() + start, i + 1 - start));
-      start = i + 1;
-    }
-  }
-  if (start < bytes.size()) records.push_back(Hex(bytes.data() + start, bytes.size() - start));
-  return records;
+Json LambdaJson(bool hasValue, const std::string& lambda) { return hasValue ? Json(lambda) : Json(); }
+
+Json EncryptionGroupJson(const EncryptionGroupWorking& g) {
+  Json group{{"index", g.index}, {"bytes", Hex(g.bytes)}};
+  group["piece1"] = Hex(g.piece1);
+  group["piece2"] = Hex(g.piece2);
+  group["m1_bytes"] = Hex(g.m1Bytes);
+  group["m2_bytes"] = Hex(g.m2Bytes);
+  group["m1"] = g.m1;
+  group["m2"] = g.m2;
+  group["has_value"] = g.hasValue;
+  group["lambda"] = LambdaJson(g.hasValue, g.lambda);
+  group["c2"] = PointJson(g.c2);
+  Json records = Json::array();
+  for (const Bytes& record : g.records) records.push_back(Hex(record));
+  group["records"] = records;
+  return group;
 }
 
-// A message integer's bytes up to its marker, least significant first, as
-// the codec reads them back: the piece and ff; empty for zero.
-std::string MarkedBytes(const mp_int* v) {
-  if (mp_iszero(v)) return {};
-  std::array<unsigned char, RecordBufferSize> bytes{};
-  const int count = IntToBytes(v, bytes.data(), RecordBufferSize);
-  return Hex(bytes.data(), static_cast<std::size_t>(count) + 1);
+Json DecryptionGroupJson(const DecryptionGroupWorking& g) {
+  Json group{{"index", g.index}, {"c2", PointJson(g.c2)}, {"c1", PointJson(g.c1)}};
+  group["t"] = PointJson(g.t);
+  group["t_computed"] = g.tComputed;
+  group["has_value"] = g.hasValue;
+  group["lambda"] = LambdaJson(g.hasValue, g.lambda);
+  group["m1"] = g.m1;
+  group["m2"] = g.m2;
+  group["carries_pieces"] = g.carriesPieces;
+  group["bytes"] = Hex(g.bytes);
+  return group;
 }
-
-Json Lambda(bool hadValue, const mp_int* lambda) { return hadValue ? Json(Decimal(lambda)) : Json(); }
-
-class EncryptRecorder : public EncryptionObserver {
- public:
-  explicit EncryptRecorder(MemoryOutput& out) : m_out(out) {}
-
-  void OnSecret(const mp_int* r, const mp_int* c1x, const mp_int* c1y, const mp_int* sx, const mp_int* sy) override {
-    m_document["r"] = Decimal(r);
-    m_document["c1"] = PointJson(c1x, c1y);
-    m_document["s"] = PointJson(sx, sy);
-  }
-
-  void OnGroup(const EncryptedGroup& g) override {
-    const std::size_t first = g.length < PieceBytes ? g.length : PieceBytes;
-    Json group{{"index", g.index + 1}, {"bytes", Hex(g.bytes, g.length)}};
-    group["piece1"] = Hex(g.bytes, first);
-    group["piece2"] = Hex(g.bytes + first, g.length - first);
-    group["m1_bytes"] = MarkedBytes(g.m1);
-    group["m2_bytes"] = MarkedBytes(g.m2);
-    group["m1"] = Decimal(g.m1);
-    group["m2"] = Decimal(g.m2);
-    group["has_value"] = g.hadValue;
-    group["lambda"] = Lambda(g.hadValue, g.lambda);
-    group["c2"] = PointJson(g.c2x, g.c2y);
-    group["records"] = SplitRecords(m_out.TakeNew());
-    m_groups.push_back(group);
-  }
-
-  MemoryOutput& m_out;
-  Json m_document;
-  Json m_groups = Json::array();
-};
-
-class DecryptRecorder : public DecryptionObserver {
- public:
-  explicit DecryptRecorder(MemoryOutput& out) : m_out(out) {}
-
-  void OnGroup(const DecryptedGroup& g) override {
-    MpInt ty;
-    if (mp_neg(g.negatedTy, ty.get()) != MP_OKAY) mp_zero(ty.get());
-    Json group{{"index", g.index + 1}, {"c2", PointJson(g.c2x, g.c2y)}, {"c1", PointJson(g.c1x, g.c1y)}};
-    group["t"] = PointJson(g.tx, ty.get());
-    group["t_computed"] = g.sharedComputed;
-    group["has_value"] = g.hadValue;
-    group["lambda"] = Lambda(g.hadValue, g.lambda);
-    group["m1"] = Decimal(g.m1);
-    group["m2"] = Decimal(g.m2);
-    group["carries_pieces"] = g.carriesPieces;
-    group["bytes"] = Hex(m_out.TakeNew());
-    m_groups.push_back(group);
-  }
-
-  MemoryOutput& m_out;
-  Json m_groups = Json::array();
-};
 
 // IN, or standard input for '-'; closed when it goes.
 class Input {
@@ -249,22 +194,24 @@ int RunEncrypt(const Options& options, const CLI::Option* seedOption) {
   EccKeySet keys;
   Input in;
   if (auto status = ReadKeysAndOpen(command, options, keys, in)) return *status;
-  std::srand(seed ? *seed : std::random_device{}());
 
-  MemoryOutput out;
-  const bool smallP = mp_count_bits(&keys.p) < MinPrimeBits;
-  EncryptRecorder recorder(out);
-  const FileOutcome outcome = EccEncryptStream(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, in.File(),
-                                               out.Stream(), {}, &recorder);
+  const EncryptionWorking working = WorkFileEncryption(keys, in.File(), seed);
+  const FileOutcome& outcome = working.outcome;
   if (outcome.status == FileStatus::InputNotOpened) {
     return Failure(command, "cannot read " + InName(options.in) + ": " + FileReason(outcome.error));
   }
   Json trace{{"trace", "encrypt-file"}, {"seed", seed ? Json(std::to_string(*seed)) : Json()}};
-  trace["p_bits"] = mp_count_bits(&keys.p);
-  trace["small_p"] = smallP;
-  for (auto& [key, value] : recorder.m_document.items()) trace[key] = value;
-  trace["groups"] = recorder.m_groups;
-  trace["output"] = Hex(out.All());
+  trace["p_bits"] = working.pBits;
+  trace["small_p"] = working.pBits < MinPrimeBits;
+  if (working.secret) {
+    trace["r"] = working.secret->r;
+    trace["c1"] = PointJson(working.secret->c1);
+    trace["s"] = PointJson(working.secret->s);
+  }
+  Json groups = Json::array();
+  for (const EncryptionGroupWorking& group : working.groups) groups.push_back(EncryptionGroupJson(group));
+  trace["groups"] = groups;
+  trace["output"] = Hex(working.output);
   if (options.json) {
     PrintJson(trace);
   } else {
@@ -279,15 +226,16 @@ int RunDecrypt(const Options& options) {
   Input in;
   if (auto status = ReadKeysAndOpen(command, options, keys, in)) return *status;
 
-  MemoryOutput out;
-  DecryptRecorder recorder(out);
-  const FileOutcome outcome = EccDecryptStream(&keys.k, &keys.a, &keys.p, in.File(), out.Stream(), {}, &recorder);
+  const DecryptionWorking working = WorkFileDecryption(keys, in.File());
+  const FileOutcome& outcome = working.outcome;
   if (outcome.status == FileStatus::InputNotOpened) {
     return Failure(command, "cannot read " + InName(options.in) + ": " + FileReason(outcome.error));
   }
-  Json trace{{"trace", "decrypt-file"}, {"groups", recorder.m_groups}};
+  Json groups = Json::array();
+  for (const DecryptionGroupWorking& group : working.groups) groups.push_back(DecryptionGroupJson(group));
+  Json trace{{"trace", "decrypt-file"}, {"groups", groups}};
   trace["failed_groups"] = outcome.failedGroups;
-  trace["output"] = Hex(out.All());
+  trace["output"] = Hex(working.output);
   if (options.json) {
     PrintJson(trace);
   } else {

@@ -1,4 +1,4 @@
-#include "cli/TraceMul.h"
+#include "cli/trace/TraceMul.h"
 
 #include <cstdio>
 #include <memory>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/PointArguments.h"
-#include "cli/TraceOutput.h"
-#include "engine/MultiplyObserver.h"
+#include "cli/trace/TraceOutput.h"
+#include "teaching/MultiplyWorking.h"
 
 namespace {
 
@@ -30,47 +30,23 @@ struct Options {
   bool json = false;
 };
 
-class Recorder : public MultiplyObserver {
- public:
-  explicit Recorder(bool summary) : m_summary(summary) {}
+Json SumJson(const MultiplySum& sum) {
+  Json json{{"has_value", sum.hasValue}, {"lambda", sum.hasValue ? Json(sum.lambda) : Json()}};
+  json["point"] = PointJson(sum.point);
+  return json;
+}
 
-  void OnStep(const MultiplyStep& step) override {
-    if (step.doubling) {
-      Flush();
-      m_row = Json{{"position", step.position}, {"bit", step.bit ? 1 : 0}};
-    }
-    Json sum{{"has_value", step.hadValue}, {"lambda", step.hadValue ? Json(Decimal(step.lambda)) : Json()}};
-    sum["point"] = PointJson(step.x, step.y);
-    m_row[step.doubling ? "double" : "add"] = sum;
-    m_row["q"] = PointJson(step.x, step.y);
+Json PositionsJson(const MultiplyWorking& working, bool summary) {
+  Json rows = Json::array();
+  for (const MultiplyPosition& position : working.positions) {
+    if (summary && !position.bit) continue;
+    Json row{{"position", position.position}, {"bit", position.bit ? 1 : 0}};
+    row["double"] = SumJson(position.doubling);
+    row["add"] = position.addition ? SumJson(*position.addition) : Json();
+    row["q"] = PointJson(position.q);
+    rows.push_back(row);
   }
-
-  Json Positions() {
-    Flush();
-    return m_rows;
-  }
-
- private:
-  void Flush() {
-    if (m_row.is_null()) return;
-    if (!m_row.contains("add")) m_row["add"] = nullptr;
-    // Keep "q" last.
-    Json q = m_row["q"];
-    m_row.erase("q");
-    m_row["q"] = q;
-    if (!m_summary || m_row["bit"] == 1) m_rows.push_back(m_row);
-    m_row = Json();
-  }
-
-  bool m_summary;
-  Json m_row;
-  Json m_rows = Json::array();
-};
-
-std::string BinaryText(const mp_int* k) {
-  std::vector<char> text(static_cast<std::size_t>(mp_count_bits(k)) + 3, '\0');
-  if (mp_to_radix(k, text.data(), text.size(), nullptr, 2) != MP_OKAY) return "0";
-  return text.data();
+  return rows;
 }
 
 std::string SumText(const char* label, const Json& sum) {
@@ -128,40 +104,26 @@ void AddTraceMul(CLI::App& trace, Commands& commands) {
   command->add_flag("--summary", options->summary, "only the positions where an addition happens");
   command->add_flag("--json", options->json, "print one JSON object");
   commands.push_back({command, [arguments, options] {
-                        std::vector<MpInt> v(7);
+                        std::vector<MpInt> v(5);
                         if (auto error = arguments->Read(v)) return UsageError("trace mul", *error);
-                        const mp_int* p = v[0].get();
-                        const mp_int* k = v[4].get();
-                        Recorder recorder(options->summary);
-                        const MultiplyReport report = ScalarMultiplyObserved(v[5].get(), v[6].get(), v[2].get(),
-                                                                             v[3].get(), k, v[1].get(), p, recorder);
-                        const int digits = ScalarTextDigits(k);
-                        // The multiplier that takes effect: K shifted to 160 digits.
-                        MpInt multiplier;
-                        mp_err shifted = MP_OKAY;
-                        if (mp_iszero(k)) {
-                          shifted = mp_2expt(multiplier.get(), ScalarPositions - 1);
-                        } else if (digits <= ScalarPositions) {
-                          shifted = mp_mul_2d(k, ScalarPositions - digits, multiplier.get());
-                        } else {
-                          shifted = mp_div_2d(k, digits - ScalarPositions, multiplier.get(), nullptr);
-                        }
-                        if (shifted != MP_OKAY) mp_zero(multiplier.get());
+                        const MultiplyWorking working =
+                            WorkMultiply(v[2].get(), v[3].get(), v[4].get(), v[1].get(), v[0].get());
+                        const MultiplyReport report = working.firstWithoutValue;
                         Json document{{"trace", "mul"},
-                                      {"p", Decimal(p)},
-                                      {"a", Decimal(v[1].get())},
-                                      {"g", PointJson(v[2].get(), v[3].get())},
-                                      {"k", Decimal(k)},
-                                      {"k_binary", mp_iszero(k) ? std::string("0") : BinaryText(k)},
-                                      {"k_digits", digits},
-                                      {"multiplier", Decimal(multiplier.get())},
+                                      {"p", working.p},
+                                      {"a", working.a},
+                                      {"g", PointJson(working.g)},
+                                      {"k", working.k},
+                                      {"k_binary", working.kBinary},
+                                      {"k_digits", working.kDigits},
+                                      {"multiplier", working.multiplier},
                                       {"summary", options->summary}};
-                        document["positions"] = recorder.Positions();
+                        document["positions"] = PositionsJson(working, options->summary);
                         document["first_without_value"] =
                             report.position == 0 ? Json()
                                                  : Json{{"position", report.position},
                                                         {"step", report.doubling ? "doubling" : "addition"}};
-                        document["result"] = PointJson(v[5].get(), v[6].get());
+                        document["result"] = PointJson(working.result);
                         if (options->json) {
                           PrintJson(document);
                         } else {

@@ -1,4 +1,4 @@
-#include "cli/CurveSvg.h"
+#include "cli/trace/CurveSvg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +108,7 @@ void DrawSum(Canvas& canvas, long p, const SumPicture& picture) {
   } else {
     DrawWrappedLine(canvas, p, picture.first, picture.sum.lambda, lineStyle);
     const SmallPoint result = *picture.sum.result;
-    const SmallPoint third{result.x, (p - result.y) % p};
+    const SmallPoint third = *picture.Third(p);
     canvas.Line(static_cast<double>(third.x), static_cast<double>(third.y), static_cast<double>(result.x),
                 static_cast<double>(result.y), "stroke=\"#2ca02c\" stroke-width=\"1.5\" stroke-dasharray=\"4 3\"");
     canvas.Dot(third, r, "fill=\"#ff7f0e\" fill-opacity=\"0.35\" stroke=\"#ff7f0e\" stroke-width=\"2\"");
@@ -118,7 +118,7 @@ void DrawSum(Canvas& canvas, long p, const SumPicture& picture) {
   }
   canvas.Dot(picture.first, r, "fill=\"#1f77b4\" stroke=\"#000000\" stroke-width=\"1\"");
   canvas.Dot(picture.second, r, "fill=\"#1f77b4\" stroke=\"#000000\" stroke-width=\"1\"");
-  if (picture.first == picture.second) {
+  if (picture.Tangent()) {
     textAt(picture.first, "P1 = P2", "#1f77b4");
   } else {
     textAt(picture.first, "P1", "#1f77b4");

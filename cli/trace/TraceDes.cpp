@@ -1,16 +1,14 @@
-#include "cli/TraceDes.h"
+#include "cli/trace/TraceDes.h"
 
-#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cipher/DesCipher.h"
-#include "cipher/DesObserver.h"
 #include "cli/HexArgument.h"
-#include "cli/TraceOutput.h"
+#include "cli/trace/TraceOutput.h"
+#include "teaching/DesWorking.h"
 
 namespace {
 
@@ -40,63 +38,35 @@ struct Options {
   bool json = false;
 };
 
-// One pass under a set of its own: the cipher's block operation, opened.
-class SinglePass : public CDesCipher {
- public:
-  void Run(unsigned char* out, const unsigned char* in, const unsigned char* key, bool decrypt) {
-    RoundKeySet set;
-    ScheduleRoundKeys(set, key);
-    CryptBlock(out, in, set, decrypt);
-  }
-};
-
-std::string Cells(const unsigned char* cells, int count, int group) {
+std::string Cells(const DesCells& cells) {
   std::string text;
-  for (int i = 0; i < count; ++i) {
-    if (i > 0 && i % group == 0) text += ' ';
-    text += cells[i] != 0 ? '1' : '0';
-  }
+  for (unsigned char cell : cells) text += cell != 0 ? '1' : '0';
   return text;
 }
 
-// Cells packed back into bytes, cell i into bit i mod 8 of byte i div 8.
-std::string CellsHex(const unsigned char* cells, int count) {
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(count / 8), 0);
-  for (int i = 0; i < count; ++i)
-    bytes[static_cast<std::size_t>(i / 8)] |= static_cast<unsigned char>(cells[i] << (i % 8));
-  return Hex(bytes);
+Json CellsJson(const DesCells& cells) { return Json{{"cells", Cells(cells)}, {"hex", Hex(PackCells(cells))}}; }
+
+Json HalvesJson(const DesHalves& halves) { return Json{{"l", CellsJson(halves.left)}, {"r", CellsJson(halves.right)}}; }
+
+Json PassJson(const DesPass& pass) {
+  Json json{{"pass", pass.pass}, {"key", pass.key}, {"decrypt", pass.decrypt}, {"in", Hex(pass.in)}};
+  Json keys = Json::array();
+  for (std::size_t i = 0; i < pass.roundKeys.size(); ++i) {
+    Json key{{"index", i + 1}};
+    key.update(CellsJson(pass.roundKeys[i]));
+    keys.push_back(key);
+  }
+  json["round_keys"] = keys;
+  json["initial"] = HalvesJson(pass.initial);
+  json["rounds"] = Json::array();
+  for (const DesRound& round : pass.rounds) {
+    Json row{{"round", round.round}, {"round_key", round.roundKey}};
+    row.update(HalvesJson(round.halves));
+    json["rounds"].push_back(row);
+  }
+  json["out"] = Hex(pass.out);
+  return json;
 }
-
-Json Half(const unsigned char* cells) { return Json{{"cells", Cells(cells, 32, 32)}, {"hex", CellsHex(cells, 32)}}; }
-
-class Recorder : public DesObserver {
- public:
-  void OnBlockStart(const unsigned char* inBytes, const CDesCipher::RoundKeySet set, bool decrypt) override {
-    // Passes 1 and 3 use key 1 (bytes 1-8), pass 2 key 2 (bytes 9-16).
-    const std::size_t pass = m_passes.size() + 1;
-    m_pass = Json{{"pass", pass}, {"key", pass == 2 ? 2 : 1}, {"decrypt", decrypt}, {"in", Hex(inBytes, 8)}};
-    Json keys = Json::array();
-    for (int i = 0; i < 16; ++i) {
-      keys.push_back({{"index", i + 1}, {"cells", Cells(set[i], 48, 48)}, {"hex", CellsHex(set[i], 48)}});
-    }
-    m_pass["round_keys"] = keys;
-  }
-  void OnRound(int round, int roundKey, const unsigned char* left, const unsigned char* right) override {
-    if (round == 0) {
-      m_pass["initial"] = Json{{"l", Half(left)}, {"r", Half(right)}};
-      m_pass["rounds"] = Json::array();
-      return;
-    }
-    m_pass["rounds"].push_back({{"round", round}, {"round_key", roundKey + 1}, {"l", Half(left)}, {"r", Half(right)}});
-  }
-  void OnBlockEnd(const unsigned char* outBytes) override {
-    m_pass["out"] = Hex(outBytes, 8);
-    m_passes.push_back(m_pass);
-  }
-
-  Json m_pass;
-  Json m_passes = Json::array();
-};
 
 std::optional<std::string> ParseHex(const std::string& name, const std::string& hex, std::size_t most,
                                     std::vector<unsigned char>& bytes) {
@@ -183,26 +153,16 @@ void AddTraceDes(CLI::App& trace, Commands& commands) {
                         if (auto error = ParseHex("KEYHEX", options->key, 16, key)) return UsageError(name, *error);
                         if (auto error = ParseHex("BLOCKHEX", options->block, 8, block))
                           return UsageError(name, *error);
-                        const auto keyLength = static_cast<std::int32_t>(key.size());
-                        key.resize(16, 0);
-                        block.resize(8, 0);
-                        std::array<unsigned char, 8> out{};
-                        Recorder recorder;
-                        {
-                          ScopedDesObserver observing(recorder);
-                          if (options->single) {
-                            SinglePass().Run(out.data(), block.data(), key.data(), options->decrypt);
-                          } else {
-                            CDesCipher().Process(out.data(), block.data(), 8, key.data(), keyLength, options->decrypt);
-                          }
-                        }
+                        const DesWorking working = WorkDes(key, block, options->decrypt, options->single);
                         Json document{{"trace", "des"},
-                                      {"decrypt", options->decrypt},
-                                      {"single", options->single},
-                                      {"key", Hex(key.data(), options->single ? 8 : 16)},
-                                      {"block", Hex(block)}};
-                        document["passes"] = recorder.m_passes;
-                        document["result"] = Hex(out.data(), out.size());
+                                      {"decrypt", working.decrypt},
+                                      {"single", working.single},
+                                      {"key", Hex(working.key.data(), working.single ? 8 : 16)},
+                                      {"block", Hex(working.block)}};
+                        Json passes = Json::array();
+                        for (const DesPass& pass : working.passes) passes.push_back(PassJson(pass));
+                        document["passes"] = passes;
+                        document["result"] = Hex(working.result);
                         if (options->json) {
                           PrintJson(document);
                         } else {

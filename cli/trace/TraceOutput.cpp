@@ -1,0 +1,19 @@
+#include "cli/trace/TraceOutput.h"
+
+#include <cstdio>
+
+Json PointJson(const PointValue& point) { return Json{{"x", point.x}, {"y", point.y}}; }
+
+std::string PointText(const Json& point) {
+  return "(" + point["x"].get<std::string>() + ", " + point["y"].get<std::string>() + ")";
+}
+
+void Explain(int indent, const char* chinese, const char* english) {
+  std::printf("%*s# %s / %s\n", indent, "", chinese, english);
+}
+
+void Value(int indent, const std::string& name, const std::string& value) {
+  std::printf("%*s%s = %s\n", indent, "", name.c_str(), value.c_str());
+}
+
+void PrintJson(const Json& document) { std::printf("%s\n", document.dump(2).c_str()); }
