@@ -1,7 +1,5 @@
 #include "cli/FileCommands.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "base/OwnerOnlyFile.h"
+#include "base/OpenFiles.h"
 #include "cli/EncryptInput.h"
 #include "cli/KeySetFile.h"
 #include "cli/Messages.h"
@@ -22,8 +20,6 @@
 #include "engine/IntCodecs.h"
 
 namespace {
-
-constexpr char StandardName[] = "-";
 
 constexpr char EncryptFooter[] =
     "Encrypts IN under the key set's public key into OUT, as the hybrid-encryption\n"
@@ -61,20 +57,13 @@ struct Options {
 };
 
 std::string Shown(const std::string& path, const char* standard) {
-  return path == StandardName ? std::string(standard) : "'" + path + "'";
+  return path == StandardStreamName ? std::string(standard) : "'" + path + "'";
 }
 
-// IN and OUT of one run. IN is opened first, and OUT is created only when IN
-// can be read: a directory opens but its first read fails.
+// IN and OUT of one run, in this command's words.
 class Files {
  public:
   explicit Files(std::string command) : m_command(std::move(command)) {}
-  ~Files() {
-    if (m_out != nullptr && m_out != stdout) std::fclose(m_out);
-    if (m_in != nullptr && m_in != stdin) std::fclose(m_in);
-  }
-  Files(const Files&) = delete;
-  Files& operator=(const Files&) = delete;
 
   // check, when given, runs once IN is open and before OUT is made; a status
   // it returns ends the run there.
@@ -82,44 +71,34 @@ class Files {
                           const std::function<std::optional<int>()>& check = {}) {
     m_inPath = inPath;
     m_outPath = outPath;
-    m_in = inPath == StandardName ? stdin : std::fopen(inPath.c_str(), "rb");
-    if (m_in == nullptr) return Failure(m_command, "cannot open " + InName() + ": " + FileReason(errno));
-    const int first = std::fgetc(m_in);
-    if (std::ferror(m_in) != 0) return Failure(m_command, "cannot read " + InName() + ": " + FileReason(errno));
-    if (first != EOF) std::ungetc(first, m_in);
+    bool opened = false;
+    if (const int error = m_in.Open(inPath, &opened)) {
+      return Failure(m_command, (opened ? "cannot read " : "cannot open ") + InName() + ": " + FileReason(error));
+    }
     if (check) {
       if (auto status = check()) return status;
     }
-    m_out = outPath == StandardName ? stdout : OpenOwnerOnlyForWriting(outPath);
-    if (m_out == nullptr) return Failure(m_command, "cannot create " + OutName() + ": " + FileReason(errno));
+    if (const int error = m_out.Create(outPath)) {
+      return Failure(m_command, "cannot create " + OutName() + ": " + FileReason(error));
+    }
     return std::nullopt;
   }
 
-  FILE* In() const { return m_in; }
-  FILE* Out() const { return m_out; }
+  FILE* In() const { return m_in.Stream(); }
+  FILE* Out() const { return m_out.Stream(); }
 
   // Bytes left in IN when it is a regular file; 0 when not known.
-  std::uint64_t InputSize() const {
-    struct stat info {};
-    if (fstat(fileno(m_in), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-    const off_t at = ftello(m_in);  // counts what stdio has read ahead
-    return info.st_size > at && at >= 0 ? static_cast<std::uint64_t>(info.st_size - at) : 0;
-  }
+  std::uint64_t InputSize() const { return BytesLeft(m_in.Stream()).value_or(0); }
 
   // Reports the outcome of the run, flushing and closing OUT; ExitOk when all
   // was read and written.
   int Finish(const FileOutcome& outcome) {
     int writeError = outcome.status == FileStatus::OutputNotWritten ? outcome.error : 0;
-    if (std::fflush(m_out) != 0 && writeError == 0) writeError = errno;
-    if (std::ferror(m_out) != 0 && writeError == 0) writeError = errno != 0 ? errno : EIO;
-    if (m_out != stdout) {
-      if (std::fclose(m_out) != 0 && writeError == 0) writeError = errno;
-    }
-    m_out = nullptr;
+    if (const int error = m_out.Commit(); writeError == 0) writeError = error;
     if (writeError != 0 || outcome.status == FileStatus::OutputNotWritten) {
       return Failure(m_command, "failed to write " + OutName() + ": " + FileReason(writeError));
     }
-    if (outcome.status == FileStatus::InputNotOpened || std::ferror(m_in) != 0) {
+    if (outcome.status == FileStatus::InputNotOpened || std::ferror(In()) != 0) {
       return Failure(m_command, "cannot read " + InName() + ": " + FileReason(outcome.error));
     }
     if (outcome.status != FileStatus::Ok) {
@@ -135,21 +114,21 @@ class Files {
   std::string m_command;
   std::string m_inPath;
   std::string m_outPath;
-  FILE* m_in = nullptr;
-  FILE* m_out = nullptr;
+  InputFile m_in;
+  OutputFile m_out;
 };
 
 // OUT may not be KEYSET or IN: creating it would empty that file before it is
 // read. Only one of KEYSET and IN can be standard input.
 std::optional<int> CheckPaths(const std::string& command, const Options& options) {
-  if (options.keys == StandardName && options.in == StandardName) {
+  if (options.keys == StandardStreamName && options.in == StandardStreamName) {
     return UsageError(command, "KEYSET and IN cannot both be standard input");
   }
-  if (options.out == StandardName) return std::nullopt;
+  if (options.out == StandardStreamName) return std::nullopt;
   const std::pair<const std::string*, const char*> others[] = {{&options.keys, "KEYSET"}, {&options.in, "IN"}};
   for (const auto& [path, name] : others) {
     std::error_code unused;
-    if (*path != StandardName && std::filesystem::equivalent(*path, options.out, unused)) {
+    if (*path != StandardStreamName && std::filesystem::equivalent(*path, options.out, unused)) {
       return UsageError(command, "OUT '" + options.out + "' is the same file as " + name);
     }
   }
