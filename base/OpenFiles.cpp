@@ -1,6 +1,10 @@
 #include "base/OpenFiles.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -39,26 +43,85 @@ int InputFile::Open(const std::string& path, bool* opened) {
 
 OutputFile::~OutputFile() { Discard(); }
 
-int OutputFile::Create(const std::string& path) {
-  errno = 0;
-  m_file = IsStandard(path) ? stdout : OpenOwnerOnlyForWriting(path);
-  return m_file == nullptr ? LastError() : 0;
+std::string TemporaryPrefix(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return (directory == "/" ? "" : directory) + "/." + name + ".";
 }
 
+int OutputFile::Create(const std::string& path, ExistingFile existing) {
+  m_path = path;
+  m_existing = existing;
+  errno = 0;
+  if (IsStandard(path)) {
+    m_file = stdout;
+    return 0;
+  }
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0) {
+    if (existing == ExistingFile::Refuse) return EEXIST;
+    if (S_ISDIR(info.st_mode)) return EISDIR;
+    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+      m_file = OpenOwnerOnlyForWriting(path);
+      return m_file == nullptr ? LastError() : 0;
+    }
+  } else if (errno != ENOENT) {
+    return LastError();
+  }
+  if (path.empty() || path.back() == '/') return EISDIR;
+  std::string temporary = TemporaryPrefix(path) + "XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);  // mode 0600
+  if (fd < 0) return LastError();
+  m_file = ::fdopen(fd, "wb");
+  if (m_file == nullptr) {
+    const int error = LastError();
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  m_temporary = temporary;
+  return 0;
+}
+
+namespace {
+
+// rename without replacing: EEXIST when path is there. A file system without
+// RENAME_NOREPLACE gets a link and an unlink, which refuse the same.
+int PutInPlace(const std::string& temporary, const std::string& path, ExistingFile existing) {
+  if (existing == ExistingFile::Replace) return ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : LastError();
+  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return LastError();
+  if (::link(temporary.c_str(), path.c_str()) != 0) return LastError();
+  ::unlink(temporary.c_str());
+  return 0;
+}
+
+}  // namespace
+
 int OutputFile::Commit() {
+  if (m_file == nullptr) return EBADF;
   int error = 0;
   errno = 0;
   if (std::fflush(m_file) != 0) error = LastError();
   if (error == 0 && std::ferror(m_file) != 0) error = LastError();
+  if (error == 0 && !m_temporary.empty() && ::fsync(fileno(m_file)) != 0) error = LastError();
   if (m_file != stdout) {
     errno = 0;
     if (std::fclose(m_file) != 0 && error == 0) error = LastError();
   }
   m_file = nullptr;
+  if (!m_temporary.empty()) {
+    if (error == 0) error = PutInPlace(m_temporary, m_path, m_existing);
+    if (error != 0) ::unlink(m_temporary.c_str());
+    m_temporary.clear();
+  }
   return error;
 }
 
 void OutputFile::Discard() {
   if (m_file != nullptr && m_file != stdout) std::fclose(m_file);
   m_file = nullptr;
+  if (!m_temporary.empty()) ::unlink(m_temporary.c_str());
+  m_temporary.clear();
 }

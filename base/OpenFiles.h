@@ -31,8 +31,15 @@ class InputFile {
   FILE* m_file = nullptr;
 };
 
-// A file created for writing, owner-only (see OpenOwnerOnly); "-" is standard
-// output, which is flushed but never closed.
+// What a named output does with a file already at its path.
+enum class ExistingFile { Replace, Refuse };
+
+// A named output is written to a temporary owner-only file beside it (see
+// TemporaryPrefix) and renamed over the path by Commit, so that a run that
+// fails leaves what was there as it was. A symbolic link at the path is
+// replaced, never followed. A device or a pipe at the path (/dev/null) is
+// written in place, keeping its mode. "-" is standard output, which is
+// flushed but never closed.
 class OutputFile {
  public:
   OutputFile() = default;
@@ -40,16 +47,26 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // 0, or the errno of the failed creation.
-  int Create(const std::string& path);
+  // 0, or the errno of the failed creation: EEXIST for a file that is there
+  // when existing is Refuse, EISDIR for a directory.
+  int Create(const std::string& path, ExistingFile existing = ExistingFile::Replace);
   FILE* Stream() const { return m_file; }
 
-  // Flushes and closes the file; 0 when everything written reached it, else
-  // the errno of the first failure (EIO when the stream's error flag is set).
+  // Flushes, syncs and closes the file and puts it in place; 0 when all that
+  // was written is there, else the errno of the first failure (EIO when the
+  // stream's error flag is set), and the path is as it was.
   int Commit();
-  // Closes the file; what was written stays.
+  // Closes and removes the temporary file; the path is as it was. A device
+  // keeps what was written to it.
   void Discard();
 
  private:
   FILE* m_file = nullptr;
+  std::string m_path;
+  std::string m_temporary;  // empty when writing in place
+  ExistingFile m_existing = ExistingFile::Replace;
 };
+
+// The start of the names of the temporary files made for path: ".NAME." in
+// the same directory.
+std::string TemporaryPrefix(const std::string& path);

@@ -15,6 +15,7 @@
 #include "cli/Messages.h"
 #include "cli/ProgressBar.h"
 #include "cli/SeedOption.h"
+#include "cli/StandardOutput.h"
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
@@ -27,6 +28,8 @@ constexpr char EncryptFooter[] =
     "records each. OUT is created owner-only (mode 0600) and must be neither KEYSET\n"
     "nor IN. '-' for IN or OUT is standard input or output. --seed N seeds the\n"
     "random numbers of the encryption, otherwise drawn from the system.\n"
+    "OUT is written to a temporary file beside it and replaces an existing OUT only\n"
+    "when the run succeeds; a run that fails leaves an existing OUT as it was.\n"
     "IN may hold at most 64 MiB (67108864 bytes): a larger file, or a pipe or\n"
     "device that gives more, is refused and OUT is not made.\n"
     "On a terminal, a long run shows its progress on stderr.\n"
@@ -39,11 +42,16 @@ constexpr char DecryptFooter[] =
     "Decrypts IN, made by encrypt-file, with the key set's private key into OUT\n"
     "(mode 0600; neither KEYSET nor IN). '-' for IN or OUT is standard input or\n"
     "output. A group of IN that does not decrypt to a piece carrying its end marker\n"
-    "(IN was not encrypted for this key set, or it is damaged) still gives the bytes\n"
-    "the program's decryption writes; decrypt-file then says how many groups of how\n"
-    "many failed and exits with status 1. A record still without its end marker\n"
-    "after 1048576 words (4 MiB) is damaged: decryption stops there, says where,\n"
-    "and exits with status 1, so that an endless IN such as /dev/zero ends.\n"
+    "(IN was not encrypted for this key set, or it is damaged) makes decrypt-file\n"
+    "say how many groups of how many failed and exit with status 1. A record still\n"
+    "without its end marker after 1048576 words (4 MiB) is damaged: decryption\n"
+    "stops there, says where, and exits with status 1, so that an endless IN such\n"
+    "as /dev/zero ends.\n"
+    "OUT is written to a temporary file beside it and put in place at the end. It\n"
+    "replaces an existing OUT when at least one group decrypts, also when others\n"
+    "fail or a damaged record stops the decryption: OUT then holds the bytes the\n"
+    "program's decryption writes, and the status is 1. When no group decrypts, or\n"
+    "when IN or OUT fails, an existing OUT is left as it was.\n"
     "On a terminal, a long run shows its progress on stderr.\n"
     "\n"
     "Example:\n"
@@ -90,12 +98,21 @@ class Files {
   // Bytes left in IN when it is a regular file; 0 when not known.
   std::uint64_t InputSize() const { return BytesLeft(m_in.Stream()).value_or(0); }
 
-  // Reports the outcome of the run, flushing and closing OUT; ExitOk when all
-  // was read and written.
-  int Finish(const FileOutcome& outcome) {
+  // Reports the outcome of the run; ExitOk when all was read and written.
+  // OUT is put in place when replace and all was read and written, and left
+  // as it was otherwise.
+  int Finish(const FileOutcome& outcome, bool replace = true) {
     int writeError = outcome.status == FileStatus::OutputNotWritten ? outcome.error : 0;
-    if (const int error = m_out.Commit(); writeError == 0) writeError = error;
+    const bool complete = outcome.status == FileStatus::Ok && std::ferror(In()) == 0;
+    if (complete && replace) {
+      writeError = m_out.Commit();
+    } else if (m_outPath == StandardStreamName) {
+      if (const int error = m_out.Commit(); writeError == 0) writeError = error;
+    } else {
+      m_out.Discard();
+    }
     if (writeError != 0 || outcome.status == FileStatus::OutputNotWritten) {
+      if (m_outPath == StandardStreamName) StandardOutputFailureReported();
       return Failure(m_command, "failed to write " + OutName() + ": " + FileReason(writeError));
     }
     if (outcome.status == FileStatus::InputNotOpened || std::ferror(In()) != 0) {
@@ -189,7 +206,10 @@ int RunDecrypt(const Options& options) {
   const FileOutcome outcome = EccDecryptStream(&keys.k, &keys.a, &keys.p, files.In(), files.Out(),
                                                [&progress](std::uint64_t bytes) { progress.Update(bytes); });
   progress.Finish();
-  if (const int status = files.Finish(outcome); status != ExitOk) return status;
+  // A file of which some group decrypts still gives its bytes; one of which
+  // none does (another key set's, or damage from the start) leaves OUT as it was.
+  const bool replace = outcome.groups == 0 ? !outcome.unendedRecordAt : outcome.failedGroups < outcome.groups;
+  if (const int status = files.Finish(outcome, replace); status != ExitOk) return status;
   if (outcome.unendedRecordAt) {
     return Failure(command, Shown(options.in, "standard input") + " is damaged: the record at byte " +
                                 std::to_string(*outcome.unendedRecordAt) + " has no end marker within " +
