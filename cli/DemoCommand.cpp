@@ -41,7 +41,7 @@ std::string ToCp936(const std::string& utf8) { return cp936::FromUtf8(utf8).valu
 // ---------------------------------------------------------------- key files
 
 int FileFailure(const std::string& what, const std::string& path, int error = 0) {
-  return Failure("demo", what + " '" + path + "'" + (error != 0 ? ": " + FileReason(error) : std::string()));
+  return Failure("demo", what + " " + QuotedPath(path) + (error != 0 ? ": " + FileReason(error) : std::string()));
 }
 
 int OutcomeFailure(const FileOutcome& outcome) {

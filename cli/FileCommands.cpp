@@ -65,7 +65,7 @@ struct Options {
 };
 
 std::string Shown(const std::string& path, const char* standard) {
-  return path == StandardStreamName ? std::string(standard) : "'" + path + "'";
+  return path == StandardStreamName ? std::string(standard) : QuotedPath(path);
 }
 
 // IN and OUT of one run, in this command's words.
@@ -146,7 +146,7 @@ std::optional<int> CheckPaths(const std::string& command, const Options& options
   for (const auto& [path, name] : others) {
     std::error_code unused;
     if (*path != StandardStreamName && std::filesystem::equivalent(*path, options.out, unused)) {
-      return UsageError(command, "OUT '" + options.out + "' is the same file as " + name);
+      return UsageError(command, "OUT " + QuotedPath(options.out) + " is the same file as " + name);
     }
   }
   return std::nullopt;
