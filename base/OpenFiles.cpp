@@ -53,6 +53,7 @@ std::string TemporaryPrefix(const std::string& path) {
 int OutputFile::Create(const std::string& path, ExistingFile existing) {
   m_path = path;
   m_existing = existing;
+  m_writeError = 0;
   errno = 0;
   if (IsStandard(path)) {
     m_file = stdout;
@@ -99,11 +100,16 @@ int PutInPlace(const std::string& temporary, const std::string& path, ExistingFi
 
 }  // namespace
 
+void OutputFile::Write(const void* bytes, std::size_t count) {
+  errno = 0;
+  if (m_writeError == 0 && std::fwrite(bytes, 1, count, m_file) != count) m_writeError = LastError();
+}
+
 int OutputFile::Commit() {
   if (m_file == nullptr) return EBADF;
-  int error = 0;
+  int error = m_writeError;
   errno = 0;
-  if (std::fflush(m_file) != 0) error = LastError();
+  if (std::fflush(m_file) != 0 && error == 0) error = LastError();
   if (error == 0 && std::ferror(m_file) != 0) error = LastError();
   if (error == 0 && !m_temporary.empty() && ::fsync(fileno(m_file)) != 0) error = LastError();
   if (m_file != stdout) {

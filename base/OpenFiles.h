@@ -51,6 +51,9 @@ class OutputFile {
   // when existing is Refuse, EISDIR for a directory.
   int Create(const std::string& path, ExistingFile existing = ExistingFile::Replace);
   FILE* Stream() const { return m_file; }
+  // Writes bytes to the stream, keeping the errno of the first failure for
+  // Commit; nothing is written after it.
+  void Write(const void* bytes, std::size_t count);
 
   // Flushes, syncs and closes the file and puts it in place; 0 when all that
   // was written is there, else the errno of the first failure (EIO when the
@@ -65,6 +68,7 @@ class OutputFile {
   std::string m_path;
   std::string m_temporary;  // empty when writing in place
   ExistingFile m_existing = ExistingFile::Replace;
+  int m_writeError = 0;
 };
 
 // The start of the names of the temporary files made for path: ".NAME." in

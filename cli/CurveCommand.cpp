@@ -13,6 +13,7 @@
 #include "cli/Messages.h"
 #include "cli/PointArguments.h"
 #include "cli/SmallCurve.h"
+#include "cli/StandardOutput.h"
 
 namespace {
 
@@ -60,11 +61,11 @@ int WriteSvg(const std::string& path, const std::string& svg, bool force) {
   const int created = out.Create(path, force ? ExistingFile::Replace : ExistingFile::Refuse);
   if (created == EEXIST) return Failure("curve", QuotedPath(path) + " exists; --force replaces it");
   if (created != 0) return Failure("curve", "cannot create " + QuotedPath(path) + ": " + FileReason(created));
-  std::fwrite(svg.data(), 1, svg.size(), out.Stream());
-  if (path == StandardStreamName) return ExitOk;  // checked with all of standard output
+  out.Write(svg.data(), svg.size());
   if (const int error = out.Commit()) {
+    if (path == StandardStreamName) StandardOutputFailureReported();
     if (error == EEXIST) return Failure("curve", QuotedPath(path) + " exists; --force replaces it");
-    return Failure("curve", "failed to write " + QuotedPath(path) + ": " + FileReason(error));
+    return Failure("curve", "failed to write " + (path == StandardStreamName ? std::string("standard output") : QuotedPath(path)) + ": " + FileReason(error));
   }
   return ExitOk;
 }

@@ -9,6 +9,7 @@
 #include "cli/KeySetFile.h"
 #include "cli/Messages.h"
 #include "cli/SeedOption.h"
+#include "cli/StandardOutput.h"
 #include "engine/EccKeySet.h"
 
 namespace {
@@ -40,11 +41,11 @@ int WriteKeySet(const std::string& path, const std::string& text, bool force) {
     if (error == EEXIST) return Failure("keygen", QuotedPath(path) + " exists; --force replaces it");
     return Failure("keygen", "cannot create " + QuotedPath(path) + ": " + FileReason(error));
   }
-  std::fputs(text.c_str(), out.Stream());
-  if (path == StandardStreamName) return ExitOk;  // checked with all of standard output
+  out.Write(text.data(), text.size());
   if (const int error = out.Commit()) {
+    if (path == StandardStreamName) StandardOutputFailureReported();
     if (error == EEXIST) return Failure("keygen", QuotedPath(path) + " exists; --force replaces it");
-    return Failure("keygen", "failed to write " + QuotedPath(path) + ": " + FileReason(error));
+    return Failure("keygen", "failed to write " + (path == StandardStreamName ? std::string("standard output") : QuotedPath(path)) + ": " + FileReason(error));
   }
   return ExitOk;
 }
