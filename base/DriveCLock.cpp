@@ -5,17 +5,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <thread>
 
 #include "base/DriveC.h"
 
-DriveCLock::DriveCLock(std::chrono::milliseconds wait) : m_root(DriveCRoot()) {
+DriveCLock::DriveCLock(int waitMs) : m_root(DriveCRoot()) {
   const int fd = ::open(m_root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     m_error = errno;
     return;
   }
-  const auto deadline = std::chrono::steady_clock::now() + wait;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   for (;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       m_fd = fd;

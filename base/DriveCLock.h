@@ -4,16 +4,17 @@
 // an advisory lock (flock) held on the drive C: directory itself, which adds
 // no file to it.
 
-#include <chrono>
 #include <string>
 
-// How long a step waits for another to finish before it gives up.
-inline constexpr std::chrono::milliseconds DriveCLockWait{5000};
+// How long a step waits for another to finish before it gives up, in
+// milliseconds. (No <chrono> here: the dialogs' code page 936 build cannot
+// compile it.)
+inline constexpr int DriveCLockWaitMs = 5000;
 
 class DriveCLock {
  public:
-  // Takes the lock on DriveCRoot(), waiting at most wait.
-  explicit DriveCLock(std::chrono::milliseconds wait = DriveCLockWait);
+  // Takes the lock on DriveCRoot(), waiting at most waitMs milliseconds.
+  explicit DriveCLock(int waitMs = DriveCLockWaitMs);
   ~DriveCLock();
   DriveCLock(const DriveCLock&) = delete;
   DriveCLock& operator=(const DriveCLock&) = delete;
