@@ -1,12 +1,13 @@
 #include "base/OpenFiles.h"
 
 #include <fcntl.h>
-#include <stdio.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include <stdio.h>
+#include <stdlib.h>
 
 #include "base/OwnerOnlyFile.h"
 

@@ -65,7 +65,9 @@ int WriteSvg(const std::string& path, const std::string& svg, bool force) {
   if (const int error = out.Commit()) {
     if (path == StandardStreamName) StandardOutputFailureReported();
     if (error == EEXIST) return Failure("curve", QuotedPath(path) + " exists; --force replaces it");
-    return Failure("curve", "failed to write " + (path == StandardStreamName ? std::string("standard output") : QuotedPath(path)) + ": " + FileReason(error));
+    return Failure("curve", "failed to write " +
+                                (path == StandardStreamName ? std::string("standard output") : QuotedPath(path)) +
+                                ": " + FileReason(error));
   }
   return ExitOk;
 }

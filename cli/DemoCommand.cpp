@@ -80,8 +80,9 @@ int ShowHybrid(const EccKeySet& keys) {
   const DriveCLock lock;
   if (!lock.Held()) {
     if (lock.Error() == EWOULDBLOCK) {
-      return Failure("demo", "the drive C: directory " + QuotedPath(lock.Root()) + " is in use by another run; gave up after " +
-                                 std::to_string(DriveCLockWaitMs / 1000) + " seconds");
+      return Failure("demo", "the drive C: directory " + QuotedPath(lock.Root()) +
+                                 " is in use by another run; gave up after " + std::to_string(DriveCLockWaitMs / 1000) +
+                                 " seconds");
     }
     return FileFailure("cannot lock the drive C: directory", lock.Root(), lock.Error());
   }

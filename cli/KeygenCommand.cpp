@@ -45,7 +45,9 @@ int WriteKeySet(const std::string& path, const std::string& text, bool force) {
   if (const int error = out.Commit()) {
     if (path == StandardStreamName) StandardOutputFailureReported();
     if (error == EEXIST) return Failure("keygen", QuotedPath(path) + " exists; --force replaces it");
-    return Failure("keygen", "failed to write " + (path == StandardStreamName ? std::string("standard output") : QuotedPath(path)) + ": " + FileReason(error));
+    return Failure("keygen", "failed to write " +
+                                 (path == StandardStreamName ? std::string("standard output") : QuotedPath(path)) +
+                                 ": " + FileReason(error));
   }
   return ExitOk;
 }

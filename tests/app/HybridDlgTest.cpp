@@ -2,8 +2,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <csignal>
 #include <array>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -404,8 +404,9 @@ TEST_F(HybridDlgTest, AStepWaitsForTheDriveAndSaysWhenBusy) {
     d.Click(IDC_ENCRYPT_KEYS);
     EXPECT_EQ(d.Text(IDC_KEY1_ENCRYPTED), "");
   });
-  EXPECT_EQ(MessageTexts(), std::vector<CString>{"C盘目录正被另一个程序使用:" + CString(*cp936::FromUtf8(DriveCRoot())) +
-                                                 "\n请稍后再试。"});
+  EXPECT_EQ(
+      MessageTexts(),
+      std::vector<CString>{"C盘目录正被另一个程序使用:" + CString(*cp936::FromUtf8(DriveCRoot())) + "\n请稍后再试。"});
   EXPECT_FALSE(Exists("des.dat"));
 }
 
