@@ -1,9 +1,44 @@
 #include "app/HybridDlg.h"
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+
 #include "base/Cp936.h"
+#include "base/DriveC.h"
+#include "base/DriveCLock.h"
 #include "engine/IntCodecs.h"
 #include "lessons/HybridKeyFiles.h"
 #include "lessons/ProgramTexts.h"
+
+namespace {
+
+// Why a write failed, in the dialog's words.
+CString WriteReason(int error) {
+  if (const char* reason = WriteReasonText(error)) return CString(reason);
+  const std::string text = std::strerror(error);
+  return CString(cp936::FromUtf8(text).value_or(text));
+}
+
+CString Cp936Path(const std::string& path) { return CString(cp936::FromUtf8(path).value_or(path)); }
+
+// "文件写入失败<path>\n<reason>\n原文件保持不变。"
+void ShowWriteFailure(const char* text, const std::string& path, int error) {
+  AfxMessageBox(CString(text) + Cp936Path(path) + "\n" + WriteReason(error) + KeptHint, MB_OK, 0);
+}
+
+// Takes the drive C: lock for one step, or tells why it cannot.
+bool LockedOrTold(const DriveCLock& lock) {
+  if (lock.Held()) return true;
+  if (lock.Error() == EWOULDBLOCK) {
+    AfxMessageBox(CString(DriveBusyText) + Cp936Path(lock.Root()) + DriveBusyHint, MB_OK, 0);
+  } else {
+    AfxMessageBox(CString(DriveLockText) + Cp936Path(lock.Root()) + "\n" + WriteReason(lock.Error()), MB_OK, 0);
+  }
+  return false;
+}
+
+}  // namespace
 
 CHybridDlg::CHybridDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
 
@@ -31,7 +66,8 @@ END_MESSAGE_MAP()
 
 BOOL CHybridDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  RemoveKeyFilesAsDialogOpens();
+  // A removal that cannot take its turn is skipped, as a failed removal is.
+  if (const DriveCLock lock; lock.Held()) RemoveKeyFilesAsDialogOpens();
   return TRUE;
 }
 
@@ -71,8 +107,8 @@ bool CHybridDlg::ReportOutcome(const FileOutcome& outcome, bool decrypting) {
       }
       AfxMessageBox(CString(RecordMissingText) + path + RecordMissingHint, MB_OK, 0);
       return false;
-    case FileStatus::OutputNotCreated:
-    case FileStatus::OutputNotWritten: AfxMessageBox(CString(NotCreatedText) + path, MB_OK, 0); return false;
+    case FileStatus::OutputNotCreated: AfxMessageBox(CString(NotCreatedText) + path, MB_OK, 0); return false;
+    case FileStatus::OutputNotWritten: ShowWriteFailure(WriteFailedText, outcome.path, outcome.error); return false;
   }
   return false;
 }
@@ -88,10 +124,16 @@ void CHybridDlg::OnEncryptKeys() {
     AfxMessageBox(KeyLengthText, MB_OK, 0);
     return;
   }
+  const DriveCLock lock;
+  if (!LockedOrTold(lock)) return;
   const CString* keys[] = {&m_strKey1, &m_strKey2};
   CString* boxes[] = {&m_strKey2Encrypted, &m_strKey1Encrypted};
   for (std::size_t i = 0; i < KeySuffixes.size(); ++i) {
     const KeyEncryption step = EncryptKeyFile(m_keys, KeySuffixes[i], keys[i]->View());
+    if (step.desKeyError != 0) {
+      ShowWriteFailure(DesKeyWriteText, DriveCPath(DesKeyFileName), step.desKeyError);
+      return;
+    }
     if (!ReportOutcome(step.outcome, false)) return;
     if (const auto& record = step.record.bytes) {
       *boxes[i] = CString(BytesToHex(record->data(), static_cast<int>(record->size())));
@@ -106,6 +148,8 @@ void CHybridDlg::OnDecryptKeys() {
     AfxMessageBox(KeysNotMadeText, MB_OK, 0);
     return;
   }
+  const DriveCLock lock;
+  if (!LockedOrTold(lock)) return;
   CString* boxes[] = {&m_strKey1Decrypted, &m_strKey2Decrypted};
   for (std::size_t i = 0; i < KeySuffixes.size(); ++i) {
     const KeyDecryption step = DecryptKeyFile(m_keys, KeySuffixes[i]);

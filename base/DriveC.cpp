@@ -25,7 +25,7 @@ std::string HomeDirectory() {
 
 std::string DefaultRoot() {
   std::string dataHome = EnvironmentValue("XDG_DATA_HOME");
-  if (dataHome.empty()) dataHome = HomeDirectory() + "/.local/share";
+  if (dataHome.empty() || dataHome.front() != '/') dataHome = HomeDirectory() + "/.local/share";
   return dataHome + "/velantrix/drive_c";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The directory that stands for the root of drive C:: $VELANTRIX_DRIVE_C, else
-// $XDG_DATA_HOME/velantrix/drive_c, else ~/.local/share/velantrix/drive_c.
+// $XDG_DATA_HOME/velantrix/drive_c, else ~/.local/share/velantrix/drive_c. A
+// relative XDG_DATA_HOME is ignored, as the XDG rules say.
 
 #include <optional>
 #include <string>

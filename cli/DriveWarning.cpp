@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "base/DriveC.h"
+#include "cli/Messages.h"
 
-void WarnIfDriveOpenToOthers() {
+void WarnIfDriveOpenToOthers(const char* source) {
   if (const auto mode = NamedRootOpenToOthers()) {
     std::fprintf(stderr,
-                 "velantrix-cli: warning: the drive C: directory '%s' (VELANTRIX_DRIVE_C) is open to other users "
+                 "velantrix-cli: warning: the drive C: directory %s (%s) is open to other users "
                  "(mode %04o); the key files in it are owner-only, the directory is left as it is\n",
-                 DriveCRoot().c_str(), *mode);
+                 QuotedPath(DriveCRoot()).c_str(), source, *mode);
   }
 }

@@ -1,9 +1,8 @@
 #include "cli/EncryptInput.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
+
+#include "base/OpenFiles.h"
 
 EncryptInput::~EncryptInput() {
   if (m_memory != nullptr) std::fclose(m_memory);
@@ -11,10 +10,8 @@ EncryptInput::~EncryptInput() {
 
 EncryptInput::Fit EncryptInput::Take(FILE* in, const std::function<void(std::uint64_t)>& read) {
   m_in = in;
-  struct stat info {};
-  if (fstat(fileno(in), &info) == 0 && S_ISREG(info.st_mode)) {
-    const off_t at = ftello(in);
-    m_size = info.st_size > at && at >= 0 ? static_cast<std::uint64_t>(info.st_size - at) : 0;
+  if (const auto left = BytesLeft(in)) {
+    m_size = *left;
     return m_size > EncryptInputLimit ? Fit::TooLarge : Fit::Fits;
   }
   constexpr std::size_t Step = 64 << 10;  // small enough for a slow pipe to show its progress

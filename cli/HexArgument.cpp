@@ -1,5 +1,7 @@
 #include "cli/HexArgument.h"
 
+#include "cli/Messages.h"
+
 namespace {
 
 int HexDigitValue(char c) {
@@ -17,7 +19,12 @@ std::optional<std::string> ParseHexArgument(const std::string& name, const std::
   bytes.assign(hex.size() / 2, 0);
   for (std::size_t i = 0; i < hex.size(); ++i) {
     const int value = HexDigitValue(hex[i]);
-    if (value < 0) return name + " holds '" + std::string(1, hex[i]) + "', which is not a hex digit";
+    if (value < 0) {
+      // The whole character, so that no lone byte of a UTF-8 sequence is printed.
+      std::size_t end = i + 1;
+      while (end < hex.size() && end < i + 4 && (static_cast<unsigned char>(hex[end]) & 0xc0u) == 0x80u) ++end;
+      return name + " holds " + Quoted(hex.substr(i, end - i)) + ", which is not a hex digit";
+    }
     bytes[i / 2] = static_cast<unsigned char>(bytes[i / 2] | (value << (i % 2 == 0 ? 4 : 0)));
   }
   return std::nullopt;

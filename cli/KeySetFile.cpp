@@ -128,7 +128,7 @@ bool ReadKeySetFile(const std::string& path, EccKeySet* keys, std::string* error
   const bool standardInput = path == "-";
   FILE* file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
-    *error = "cannot open key set file '" + path + "': " + FileReason(errno);
+    *error = "cannot open key set file " + QuotedPath(path) + ": " + FileReason(errno);
     return false;
   }
   std::string text;
@@ -140,16 +140,16 @@ bool ReadKeySetFile(const std::string& path, EccKeySet* keys, std::string* error
   const int readError = std::ferror(file) != 0 ? errno : 0;
   if (!standardInput) std::fclose(file);
   if (readError != 0) {
-    *error = "cannot read key set file '" + path + "': " + FileReason(readError);
+    *error = "cannot read key set file " + QuotedPath(path) + ": " + FileReason(readError);
     return false;
   }
   if (static_cast<long>(text.size()) > MaxFileBytes) {
-    *error = "key set file '" + path + "' is larger than 1 MiB";
+    *error = "key set file " + QuotedPath(path) + " is larger than 1 MiB";
     return false;
   }
   std::string detail;
   if (!ParseKeySet(text, keys, &detail, minPrimeBits)) {
-    *error = "key set file '" + path + "', " + detail;
+    *error = "key set file " + QuotedPath(path) + ", " + detail;
     return false;
   }
   return true;

@@ -8,6 +8,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Messages.h"
+#include "cli/StandardOutput.h"
 #include "cli/commands/CurveCommand.h"
 #include "cli/commands/DemoCommand.h"
 #include "cli/commands/DesCommands.h"
@@ -56,10 +57,7 @@ const Command* Selected(const CLI::App& root, const Commands& commands) {
   return nullptr;
 }
 
-}  // namespace
-
-int RunCli(int argc, char** argv) {
-  CLI::App root(Description, "velantrix-cli");
+int Dispatch(CLI::App& root, int argc, char** argv) {
   root.formatter(MakeHelpFormatter());
   root.footer(Footer);
   root.set_version_flag("--version", VELANTRIX_VERSION, "Print the version and exit");
@@ -111,4 +109,18 @@ int RunCli(int argc, char** argv) {
   if (command == nullptr) return UsageError("", "no command given");
   if (auto extra = ExtraArgumentsError(*command->app)) return UsageError(CommandPath(*command->app), *extra);
   return command->run();
+}
+
+}  // namespace
+
+int RunCli(int argc, char** argv, bool closeStandardOutput) {
+  CLI::App root(Description, "velantrix-cli");
+  const int status = Dispatch(root, argc, argv);
+  std::string name;
+  for (const CLI::App* app = &root; app != nullptr;) {
+    const auto selected = app->get_subcommands();
+    app = selected.empty() ? nullptr : selected.front();
+    if (app != nullptr) name = CommandPath(*app);
+  }
+  return FinishStandardOutput(name, status, closeStandardOutput);
 }

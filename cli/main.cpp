@@ -1,3 +1,3 @@
 #include "cli/RunCli.h"
 
-int main(int argc, char** argv) { return RunCli(argc, argv); }
+int main(int argc, char** argv) { return RunCli(argc, argv, true); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 
+#include "base/OpenFiles.h"
 #include "base/OwnerOnlyFile.h"
 #include "engine/ChunkReader.h"
 #include "engine/CurveArithmetic.h"
@@ -61,42 +62,30 @@ FileOutcome StreamOutcome(const ChunkReader& reader, StreamWriter& writer, std::
   return outcome;
 }
 
-// The input and the output of one call. The input is opened first, and the
-// output is created only when the input can be read: a directory opens but
-// its first read fails. The output is closed before the input.
+// The input and the output of one call. The output is created only when the
+// input can be read, and is closed before the input.
 class FilePair {
  public:
   FilePair(const std::string& inPath, const std::string& outPath) : m_inPath(inPath), m_outPath(outPath) {
-    errno = 0;
-    m_in = std::fopen(inPath.c_str(), "rb");
-    if (m_in == nullptr || !Readable(m_in)) {
-      m_opened = {FileStatus::InputNotOpened, inPath, LastError()};
-      return;
+    if (const int error = m_in.Open(inPath)) {
+      m_opened = {FileStatus::InputNotOpened, inPath, error};
+    } else if (const int created = m_out.Create(outPath)) {
+      m_opened = {FileStatus::OutputNotCreated, outPath, created};
     }
-    errno = 0;
-    m_out = OpenOwnerOnlyForWriting(outPath);
-    if (m_out == nullptr) m_opened = {FileStatus::OutputNotCreated, outPath, LastError()};
   }
-  ~FilePair() {
-    if (m_out != nullptr) std::fclose(m_out);
-    if (m_in != nullptr) std::fclose(m_in);
-  }
-  FilePair(const FilePair&) = delete;
-  FilePair& operator=(const FilePair&) = delete;
 
   const FileOutcome& Opened() const { return m_opened; }
-  FILE* In() const { return m_in; }
-  FILE* Out() const { return m_out; }
+  FILE* In() const { return m_in.Stream(); }
+  FILE* Out() const { return m_out.Stream(); }
 
   // Closes the output and names the file of a failed stream; a failed close
   // is a failed write.
   FileOutcome Finish(FileOutcome outcome) {
-    errno = 0;
-    const bool closed = std::fclose(m_out) == 0;
-    m_out = nullptr;
-    if (outcome.status == FileStatus::Ok && !closed) {
+    if (outcome.status != FileStatus::Ok) {
+      m_out.Discard();
+    } else if (const int error = m_out.Commit()) {
       outcome.status = FileStatus::OutputNotWritten;
-      outcome.error = LastError();
+      outcome.error = error;
     }
     if (outcome.status == FileStatus::InputNotOpened) outcome.path = m_inPath;
     if (outcome.status == FileStatus::OutputNotWritten) outcome.path = m_outPath;
@@ -104,17 +93,10 @@ class FilePair {
   }
 
  private:
-  static bool Readable(FILE* file) {
-    const int first = std::fgetc(file);
-    if (std::ferror(file) != 0) return false;
-    if (first != EOF) std::ungetc(first, file);
-    return true;
-  }
-
   std::string m_inPath;
   std::string m_outPath;
-  FILE* m_in = nullptr;
-  FILE* m_out = nullptr;
+  InputFile m_in;
+  OutputFile m_out;
   FileOutcome m_opened;
 };
 

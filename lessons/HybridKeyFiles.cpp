@@ -1,26 +1,42 @@
 #include "lessons/HybridKeyFiles.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "base/DriveC.h"
-#include "base/OwnerOnlyFile.h"
+#include "base/OpenFiles.h"
 #include "lessons/HybridBuffers.h"
 #include "lessons/KeyFileLayout.h"
 
 namespace {
 
 // Not cut short: the key's bytes replace the first bytes of what was there.
-bool WriteDesKey(std::string_view key) {
-  std::array<char, DesKeyBytes> bytes{};
+// The file is written whole beside the old one and put in its place, so that a
+// failed write leaves the old file. 0, or the errno of the failure.
+int WriteDesKey(std::string_view key) {
+  const std::string path = DriveCPath(DesKeyFileName);
+  std::vector<char> bytes;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);  // a link is replaced, not read
+  if (std::FILE* old = fd >= 0 ? ::fdopen(fd, "rb") : nullptr) {
+    std::array<char, 4096> chunk{};
+    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), old)) > 0;) {
+      bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+    }
+    std::fclose(old);
+  } else if (fd >= 0) {
+    ::close(fd);
+  }
+  bytes.resize(std::max(bytes.size(), DesKeyBytes));
+  std::fill_n(bytes.begin(), DesKeyBytes, 0);
   std::copy_n(key.begin(), std::min(key.size(), DesKeyBytes), bytes.begin());
-  const int fd = OpenOwnerOnly(DriveCPath(DesKeyFileName), false);
-  if (fd < 0) return false;
-  const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-  ::close(fd);
-  return written == static_cast<ssize_t>(bytes.size());
+  OutputFile out;
+  if (const int error = out.Create(path)) return error;
+  out.Write(bytes.data(), bytes.size());
+  return out.Commit();
 }
 
 ShownFile ReadBack(const std::string& fixedName) {
@@ -44,9 +60,10 @@ void RemoveKeyFilesAsDialogOpens() {
 }
 
 KeyEncryption EncryptKeyFile(const EccKeySet& keys, const char* suffix, std::string_view key) {
-  const bool written = WriteDesKey(key);
+  const int desKeyError = WriteDesKey(key);
+  if (desKeyError != 0) return {desKeyError, {}, {}};
   const FileOutcome outcome = EccEncryptFile(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, suffix);
-  return {written, outcome, ReadBack(EncryptedKeyFileName(suffix))};
+  return {0, outcome, ReadBack(EncryptedKeyFileName(suffix))};
 }
 
 KeyDecryption DecryptKeyFile(const EccKeySet& keys, const char* suffix) {

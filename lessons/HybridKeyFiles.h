@@ -26,14 +26,16 @@ struct ShownFile {
 };
 
 struct KeyEncryption {
-  bool desKeyWritten;  // des.dat opened and took the key
+  int desKeyError;  // 0 when des.dat took the key; else its errno, and nothing was encrypted
   FileOutcome outcome;
   ShownFile record;
 };
 
 // Writes the key's first DesKeyBytes (zero-filled) over the start of des.dat,
 // created owner-only when absent, encrypts it into the suffix's record file
-// and reads that back.
+// and reads that back. Every file is written beside its old self and put in
+// place when complete, so a failed write leaves the old file. The caller holds
+// the DriveCLock for the whole step.
 KeyEncryption EncryptKeyFile(const EccKeySet& keys, const char* suffix, std::string_view key);
 
 struct KeyDecryption {
@@ -41,5 +43,6 @@ struct KeyDecryption {
   ShownFile plain;
 };
 
-// Decrypts the suffix's record file into its plain file and reads that back.
+// Decrypts the suffix's record file into its plain file and reads that back,
+// the caller holding the DriveCLock.
 KeyDecryption DecryptKeyFile(const EccKeySet& keys, const char* suffix);

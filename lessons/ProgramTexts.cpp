@@ -1,5 +1,7 @@
 #include "lessons/ProgramTexts.h"
 
+#include <cerrno>
+
 // ---------------------------------------------------------------- every dialog
 
 const char DialogFontName[] = "宋体";
@@ -54,6 +56,27 @@ const char DesKeyFileText[] = "des密钥文件打开失败";
 const char NotCreatedText[] = "can not open the file!\n";
 const char RecordMissingText[] = "加密密钥文件打开失败";
 const char RecordMissingHint[] = "\n请先按“加密密钥”。";
+const char DesKeyWriteText[] = "des密钥文件写入失败";
+const char WriteFailedText[] = "密钥文件写入失败";
+const char KeptHint[] = "\n原文件保持不变。";
+const char DriveBusyText[] = "C盘目录正被另一个程序使用:";
+const char DriveBusyHint[] = "\n请稍后再试。";
+const char DriveLockText[] = "C盘目录无法锁定:";
+
+const char* WriteReasonText(int error) {
+  switch (error) {
+    case ENOSPC: return "磁盘已满";
+    case EDQUOT: return "超出磁盘配额";
+    case EFBIG: return "文件太大";
+    case EACCES:
+    case EPERM: return "没有权限";
+    case EROFS: return "只读文件系统";
+    case ENOENT: return "目录不存在";
+    case EISDIR: return "是一个目录";
+    case EIO: return "输入输出错误";
+    default: return nullptr;
+  }
+}
 
 // ---------------------------------------------------------------- both demonstration dialogs
 

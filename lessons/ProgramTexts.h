@@ -61,6 +61,17 @@ extern const char DesKeyFileText[];
 extern const char NotCreatedText[];
 extern const char RecordMissingText[];
 extern const char RecordMissingHint[];
+// A file that could not be written whole: the text, its path, the reason, KeptHint.
+extern const char DesKeyWriteText[];
+extern const char WriteFailedText[];
+extern const char KeptHint[];
+// The drive C: directory locked by another run, or not lockable: the text, its path, then
+// DriveBusyHint or the reason.
+extern const char DriveBusyText[];
+extern const char DriveBusyHint[];
+extern const char DriveLockText[];
+// Why a write failed, for the usual errno values; null for any other.
+const char* WriteReasonText(int error);
 
 // ---------------------------------------------------------------- both demonstration dialogs
 

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/OpenFiles.h"
 #include "cli/DecimalText.h"
 #include "cli/Messages.h"
 #include "cli/PointArguments.h"
+#include "cli/StandardOutput.h"
 #include "cli/trace/CurveSvg.h"
 #include "teaching/SmallCurve.h"
 
@@ -23,7 +25,11 @@ constexpr char Footer[] =
     "as 'add P A X1 Y1 X2 Y2' does, and prints the slope and the sum. --svg FILE\n"
     "draws the points on a P x P grid (y upwards); with --add, the chord or tangent\n"
     "too, wrapped modulo P, the third point -R on it and the sum R marked.\n"
-    "A, B and the coordinates must be below P.\n"
+    "A, B and the coordinates must be below P. --svg does not replace an existing\n"
+    "FILE without --force, and replaces a symbolic link rather than write through\n"
+    "it; '--svg -' is standard output. FILE is written to a temporary file beside\n"
+    "it and renamed when complete: a run that fails leaves an existing FILE as it\n"
+    "was.\n"
     "\n"
     "Example, the curve of many textbooks:\n"
     "  velantrix-cli curve 23 1 1 --point 3 10 --add 3 10 9 7 --svg curve.svg";
@@ -32,6 +38,7 @@ struct Options {
   std::vector<std::string> point;
   std::vector<std::string> add;
   std::string svg;
+  bool force = false;
 };
 
 std::optional<std::string> ReadCoordinates(const std::vector<std::string>& texts, const char* const* names, long p,
@@ -48,13 +55,20 @@ std::optional<std::string> ReadCoordinates(const std::vector<std::string>& texts
 
 std::string PointText(SmallPoint point) { return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")"; }
 
-int WriteSvg(const std::string& path, const std::string& svg) {
-  FILE* file = path == "-" ? stdout : std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return Failure("curve", "cannot create '" + path + "': " + FileReason(errno));
-  const bool written = std::fwrite(svg.data(), 1, svg.size(), file) == svg.size();
-  const int error = errno;
-  const bool closed = file == stdout ? std::fflush(file) == 0 : std::fclose(file) == 0;
-  if (!written || !closed) return Failure("curve", "failed to write '" + path + "': " + FileReason(error));
+// An existing FILE only with force; a link at FILE is replaced, not followed.
+int WriteSvg(const std::string& path, const std::string& svg, bool force) {
+  OutputFile out;
+  const int created = out.Create(path, force ? ExistingFile::Replace : ExistingFile::Refuse);
+  if (created == EEXIST) return Failure("curve", QuotedPath(path) + " exists; --force replaces it");
+  if (created != 0) return Failure("curve", "cannot create " + QuotedPath(path) + ": " + FileReason(created));
+  out.Write(svg.data(), svg.size());
+  if (const int error = out.Commit()) {
+    if (path == StandardStreamName) StandardOutputFailureReported();
+    if (error == EEXIST) return Failure("curve", QuotedPath(path) + " exists; --force replaces it");
+    return Failure("curve", "failed to write " +
+                                (path == StandardStreamName ? std::string("standard output") : QuotedPath(path)) +
+                                ": " + FileReason(error));
+  }
   return ExitOk;
 }
 
@@ -124,7 +138,7 @@ int Run(const PointArguments& arguments, const Options& options, const CLI::Opti
       std::printf("%s + %s = infinity\n", PointText(sum->first).c_str(), PointText(sum->second).c_str());
     }
   }
-  if (svgOption->count() > 0) return WriteSvg(options.svg, CurveSvg(curve, sum));
+  if (svgOption->count() > 0) return WriteSvg(options.svg, CurveSvg(curve, sum), options.force);
   return ExitOk;
 }
 
@@ -144,6 +158,7 @@ void AddCurveCommand(CLI::App& root, Commands& commands) {
                          ->expected(4)
                          ->type_name("X1 Y1 X2 Y2");
   CLI::Option* svg = command->add_option("--svg", options->svg, "draw the points into FILE")->type_name("FILE");
+  command->add_flag("--force", options->force, "let --svg replace an existing file")->needs(svg);
   commands.push_back(
       {command, [arguments, options, point, add, svg] { return Run(*arguments, *options, point, add, svg); }});
 }

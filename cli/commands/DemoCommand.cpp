@@ -16,6 +16,7 @@
 
 #include "base/Cp936.h"
 #include "base/DriveC.h"
+#include "base/DriveCLock.h"
 #include "cipher/DesCipher.h"
 #include "cli/DriveWarning.h"
 #include "cli/Messages.h"
@@ -47,7 +48,7 @@ std::string Text(const char* programText) { return cp936::ToUtf8(programText); }
 // ---------------------------------------------------------------- key files
 
 int FileFailure(const std::string& what, const std::string& path, int error = 0) {
-  return Failure("demo", what + " '" + path + "'" + (error != 0 ? ": " + FileReason(error) : std::string()));
+  return Failure("demo", what + " " + QuotedPath(path) + (error != 0 ? ": " + FileReason(error) : std::string()));
 }
 
 int OutcomeFailure(const FileOutcome& outcome) {
@@ -80,6 +81,17 @@ void ShowKeyDistribution(const EccKeySet& mainKeys) {
 
 int ShowHybrid(const EccKeySet& keys) {
   std::printf("== %s ==\n", Text(HybridEncryptionItem).c_str());
+  // The whole flow is one step: another run on the drive waits, and this one
+  // decrypts its own records.
+  const DriveCLock lock;
+  if (!lock.Held()) {
+    if (lock.Error() == EWOULDBLOCK) {
+      return Failure("demo", "the drive C: directory " + QuotedPath(lock.Root()) +
+                                 " is in use by another run; gave up after " + std::to_string(DriveCLockWaitMs / 1000) +
+                                 " seconds");
+    }
+    return FileFailure("cannot lock the drive C: directory", lock.Root(), lock.Error());
+  }
   RemoveKeyFilesAsDialogOpens();
   const std::string key1 = ToCp936(SampleKey1);
   const std::string key2 = ToCp936(SampleKey2);
@@ -98,7 +110,9 @@ int ShowHybrid(const EccKeySet& keys) {
   const char* decryptedLabels[] = {Key1DecryptedLabel, Key2DecryptedLabel};
   for (std::size_t i = 0; i < KeySuffixes.size(); ++i) {
     const KeyEncryption step = EncryptKeyFile(keys, KeySuffixes[i], *keyBytes[i]);
-    if (!step.desKeyWritten) return FileFailure("cannot write the DES key file", DriveCPath(DesKeyFileName));
+    if (step.desKeyError != 0) {
+      return FileFailure("cannot write the DES key file", DriveCPath(DesKeyFileName), step.desKeyError);
+    }
     if (step.outcome.status != FileStatus::Ok) return OutcomeFailure(step.outcome);
     const auto& record = step.record.bytes;
     if (!record) return FileFailure("cannot read back", step.record.path);
@@ -108,6 +122,10 @@ int ShowHybrid(const EccKeySet& keys) {
   for (std::size_t i = 0; i < KeySuffixes.size(); ++i) {
     const KeyDecryption step = DecryptKeyFile(keys, KeySuffixes[i]);
     if (step.outcome.status != FileStatus::Ok) return OutcomeFailure(step.outcome);
+    if (step.outcome.failedGroups != 0) {
+      return Failure("demo", QuotedPath(DriveCPath(DecryptionSourceName(KeySuffixes[i]))) +
+                                 " was not encrypted for this key set: another program changed it");
+    }
     const auto& key = step.plain.bytes;
     if (!key) return FileFailure("cannot read back", step.plain.path);
     std::printf("%s (%s): %s\n", Text(decryptedLabels[i]).c_str(), step.plain.path.c_str(),
@@ -123,6 +141,9 @@ constexpr char Footer[] =
     "into a drive C: directory: --drive DIR, else $VELANTRIX_DRIVE_C when set, else\n"
     "a temporary directory of its own, removed at the end, so that the key files of\n"
     "the program's hybrid dialog stay as they were. demo prints the directory first.\n"
+    "While it writes and reads back the key files, demo holds a lock on the\n"
+    "directory, as the program's windows do, and waits up to 5 seconds for another\n"
+    "run to finish with it.\n"
     "\n"
     "Example:\n"
     "  velantrix-cli demo\n"
@@ -163,7 +184,7 @@ int RunDemo(const std::string& driveOption) {
   DemoDrive drive;
   if (!drive.Use(driveOption)) return Failure("demo", "cannot make a temporary directory: " + FileReason(errno));
   std::printf("drive C: %s%s\n\n", DriveCRoot().c_str(), drive.Temporary() ? " (temporary, removed at the end)" : "");
-  WarnIfDriveOpenToOthers();
+  WarnIfDriveOpenToOthers(driveOption.empty() ? "VELANTRIX_DRIVE_C" : "--drive");
   EccKeySet keys;
   RunStandardTest(&keys);
   ShowStandardTest(keys);

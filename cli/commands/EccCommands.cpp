@@ -36,7 +36,10 @@ constexpr char MulFooter[] =
     "value the program can hold; it keeps its running point and goes on. mul then\n"
     "still prints what the program computes, names the first such position on\n"
     "stderr, and exits with status 1: the result is not the scalar multiple.\n"
-    "P must be a prime, X and Y below P.\n"
+    "P must be a prime, X and Y below P. The point is not checked: without B no\n"
+    "command can tell whether it lies on a curve, and a point on none still gives\n"
+    "a result and status 0. 'curve P A B --point X Y' checks a point of a small\n"
+    "curve.\n"
     "\n"
     "Example, on y^2 = x^3 + 2x + 3 over GF(97):\n"
     "  velantrix-cli mul 97 2 3 6 3        prints 80 10, (3*2^158)*(3, 6)\n"
@@ -47,7 +50,10 @@ constexpr char MulFooter[] =
 constexpr char AddFooter[] =
     "Prints \"X Y\", or \"infinity\" when the sum is the point at infinity (the points\n"
     "share x and not y, or a point with y = 0 is added to itself). P must be a\n"
-    "prime, the coordinates below P.\n"
+    "prime, the coordinates below P. The points are not checked: without B no\n"
+    "command can tell whether they lie on a curve, and points on none still give a\n"
+    "result and status 0. 'curve P A B --point X Y' checks a point of a small\n"
+    "curve.\n"
     "\n"
     "Example, on y^2 = x^3 + 2x + 3 over GF(97):\n"
     "  velantrix-cli add 97 2 3 6 17 10    prints 85 26";

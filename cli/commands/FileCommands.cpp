@@ -1,7 +1,5 @@
 #include "cli/commands/FileCommands.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,19 +9,18 @@
 #include <random>
 #include <string>
 
-#include "base/OwnerOnlyFile.h"
+#include "base/OpenFiles.h"
 #include "cli/EncryptInput.h"
 #include "cli/KeySetFile.h"
 #include "cli/Messages.h"
 #include "cli/ProgressBar.h"
 #include "cli/SeedOption.h"
+#include "cli/StandardOutput.h"
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
 
 namespace {
-
-constexpr char StandardName[] = "-";
 
 constexpr char EncryptFooter[] =
     "Encrypts IN under the key set's public key into OUT, as the hybrid-encryption\n"
@@ -31,6 +28,8 @@ constexpr char EncryptFooter[] =
     "records each. OUT is created owner-only (mode 0600) and must be neither KEYSET\n"
     "nor IN. '-' for IN or OUT is standard input or output. --seed N seeds the\n"
     "random numbers of the encryption, otherwise drawn from the system.\n"
+    "OUT is written to a temporary file beside it and replaces an existing OUT only\n"
+    "when the run succeeds; a run that fails leaves an existing OUT as it was.\n"
     "IN may hold at most 64 MiB (67108864 bytes): a larger file, or a pipe or\n"
     "device that gives more, is refused and OUT is not made.\n"
     "On a terminal, a long run shows its progress on stderr.\n"
@@ -43,11 +42,16 @@ constexpr char DecryptFooter[] =
     "Decrypts IN, made by encrypt-file, with the key set's private key into OUT\n"
     "(mode 0600; neither KEYSET nor IN). '-' for IN or OUT is standard input or\n"
     "output. A group of IN that does not decrypt to a piece carrying its end marker\n"
-    "(IN was not encrypted for this key set, or it is damaged) still gives the bytes\n"
-    "the program's decryption writes; decrypt-file then says how many groups of how\n"
-    "many failed and exits with status 1. A record still without its end marker\n"
-    "after 1048576 words (4 MiB) is damaged: decryption stops there, says where,\n"
-    "and exits with status 1, so that an endless IN such as /dev/zero ends.\n"
+    "(IN was not encrypted for this key set, or it is damaged) makes decrypt-file\n"
+    "say how many groups of how many failed and exit with status 1. A record still\n"
+    "without its end marker after 1048576 words (4 MiB) is damaged: decryption\n"
+    "stops there, says where, and exits with status 1, so that an endless IN such\n"
+    "as /dev/zero ends.\n"
+    "OUT is written to a temporary file beside it and put in place at the end. It\n"
+    "replaces an existing OUT when at least one group decrypts, also when others\n"
+    "fail or a damaged record stops the decryption: OUT then holds the bytes the\n"
+    "program's decryption writes, and the status is 1. When no group decrypts, or\n"
+    "when IN or OUT fails, an existing OUT is left as it was.\n"
     "On a terminal, a long run shows its progress on stderr.\n"
     "\n"
     "Example:\n"
@@ -61,20 +65,13 @@ struct Options {
 };
 
 std::string Shown(const std::string& path, const char* standard) {
-  return path == StandardName ? std::string(standard) : "'" + path + "'";
+  return path == StandardStreamName ? std::string(standard) : QuotedPath(path);
 }
 
-// IN and OUT of one run. IN is opened first, and OUT is created only when IN
-// can be read: a directory opens but its first read fails.
+// IN and OUT of one run, in this command's words.
 class Files {
  public:
   explicit Files(std::string command) : m_command(std::move(command)) {}
-  ~Files() {
-    if (m_out != nullptr && m_out != stdout) std::fclose(m_out);
-    if (m_in != nullptr && m_in != stdin) std::fclose(m_in);
-  }
-  Files(const Files&) = delete;
-  Files& operator=(const Files&) = delete;
 
   // check, when given, runs once IN is open and before OUT is made; a status
   // it returns ends the run there.
@@ -82,44 +79,43 @@ class Files {
                           const std::function<std::optional<int>()>& check = {}) {
     m_inPath = inPath;
     m_outPath = outPath;
-    m_in = inPath == StandardName ? stdin : std::fopen(inPath.c_str(), "rb");
-    if (m_in == nullptr) return Failure(m_command, "cannot open " + InName() + ": " + FileReason(errno));
-    const int first = std::fgetc(m_in);
-    if (std::ferror(m_in) != 0) return Failure(m_command, "cannot read " + InName() + ": " + FileReason(errno));
-    if (first != EOF) std::ungetc(first, m_in);
+    bool opened = false;
+    if (const int error = m_in.Open(inPath, &opened)) {
+      return Failure(m_command, (opened ? "cannot read " : "cannot open ") + InName() + ": " + FileReason(error));
+    }
     if (check) {
       if (auto status = check()) return status;
     }
-    m_out = outPath == StandardName ? stdout : OpenOwnerOnlyForWriting(outPath);
-    if (m_out == nullptr) return Failure(m_command, "cannot create " + OutName() + ": " + FileReason(errno));
+    if (const int error = m_out.Create(outPath)) {
+      return Failure(m_command, "cannot create " + OutName() + ": " + FileReason(error));
+    }
     return std::nullopt;
   }
 
-  FILE* In() const { return m_in; }
-  FILE* Out() const { return m_out; }
+  FILE* In() const { return m_in.Stream(); }
+  FILE* Out() const { return m_out.Stream(); }
 
   // Bytes left in IN when it is a regular file; 0 when not known.
-  std::uint64_t InputSize() const {
-    struct stat info {};
-    if (fstat(fileno(m_in), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-    const off_t at = ftello(m_in);  // counts what stdio has read ahead
-    return info.st_size > at && at >= 0 ? static_cast<std::uint64_t>(info.st_size - at) : 0;
-  }
+  std::uint64_t InputSize() const { return BytesLeft(m_in.Stream()).value_or(0); }
 
-  // Reports the outcome of the run, flushing and closing OUT; ExitOk when all
-  // was read and written.
-  int Finish(const FileOutcome& outcome) {
+  // Reports the outcome of the run; ExitOk when all was read and written.
+  // OUT is put in place when replace and all was read and written, and left
+  // as it was otherwise.
+  int Finish(const FileOutcome& outcome, bool replace = true) {
     int writeError = outcome.status == FileStatus::OutputNotWritten ? outcome.error : 0;
-    if (std::fflush(m_out) != 0 && writeError == 0) writeError = errno;
-    if (std::ferror(m_out) != 0 && writeError == 0) writeError = errno != 0 ? errno : EIO;
-    if (m_out != stdout) {
-      if (std::fclose(m_out) != 0 && writeError == 0) writeError = errno;
+    const bool complete = outcome.status == FileStatus::Ok && std::ferror(In()) == 0;
+    if (complete && replace) {
+      writeError = m_out.Commit();
+    } else if (m_outPath == StandardStreamName) {
+      if (const int error = m_out.Commit(); writeError == 0) writeError = error;
+    } else {
+      m_out.Discard();
     }
-    m_out = nullptr;
     if (writeError != 0 || outcome.status == FileStatus::OutputNotWritten) {
+      if (m_outPath == StandardStreamName) StandardOutputFailureReported();
       return Failure(m_command, "failed to write " + OutName() + ": " + FileReason(writeError));
     }
-    if (outcome.status == FileStatus::InputNotOpened || std::ferror(m_in) != 0) {
+    if (outcome.status == FileStatus::InputNotOpened || std::ferror(In()) != 0) {
       return Failure(m_command, "cannot read " + InName() + ": " + FileReason(outcome.error));
     }
     if (outcome.status != FileStatus::Ok) {
@@ -135,22 +131,22 @@ class Files {
   std::string m_command;
   std::string m_inPath;
   std::string m_outPath;
-  FILE* m_in = nullptr;
-  FILE* m_out = nullptr;
+  InputFile m_in;
+  OutputFile m_out;
 };
 
 // OUT may not be KEYSET or IN: creating it would empty that file before it is
 // read. Only one of KEYSET and IN can be standard input.
 std::optional<int> CheckPaths(const std::string& command, const Options& options) {
-  if (options.keys == StandardName && options.in == StandardName) {
+  if (options.keys == StandardStreamName && options.in == StandardStreamName) {
     return UsageError(command, "KEYSET and IN cannot both be standard input");
   }
-  if (options.out == StandardName) return std::nullopt;
+  if (options.out == StandardStreamName) return std::nullopt;
   const std::pair<const std::string*, const char*> others[] = {{&options.keys, "KEYSET"}, {&options.in, "IN"}};
   for (const auto& [path, name] : others) {
     std::error_code unused;
-    if (*path != StandardName && std::filesystem::equivalent(*path, options.out, unused)) {
-      return UsageError(command, "OUT '" + options.out + "' is the same file as " + name);
+    if (*path != StandardStreamName && std::filesystem::equivalent(*path, options.out, unused)) {
+      return UsageError(command, "OUT " + QuotedPath(options.out) + " is the same file as " + name);
     }
   }
   return std::nullopt;
@@ -210,7 +206,10 @@ int RunDecrypt(const Options& options) {
   const FileOutcome outcome = EccDecryptStream(&keys.k, &keys.a, &keys.p, files.In(), files.Out(),
                                                [&progress](std::uint64_t bytes) { progress.Update(bytes); });
   progress.Finish();
-  if (const int status = files.Finish(outcome); status != ExitOk) return status;
+  // A file of which some group decrypts still gives its bytes; one of which
+  // none does (another key set's, or damage from the start) leaves OUT as it was.
+  const bool replace = outcome.groups == 0 ? !outcome.unendedRecordAt : outcome.failedGroups < outcome.groups;
+  if (const int status = files.Finish(outcome, replace); status != ExitOk) return status;
   if (outcome.unendedRecordAt) {
     return Failure(command, Shown(options.in, "standard input") + " is damaged: the record at byte " +
                                 std::to_string(*outcome.unendedRecordAt) + " has no end marker within " +

@@ -1,18 +1,15 @@
 #include "cli/commands/KeygenCommand.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "base/OwnerOnlyFile.h"
+#include "base/OpenFiles.h"
 #include "cli/KeySetFile.h"
 #include "cli/Messages.h"
 #include "cli/SeedOption.h"
+#include "cli/StandardOutput.h"
 #include "engine/EccKeySet.h"
 #include "engine/KeyGeneration.h"
 
@@ -20,7 +17,10 @@ namespace {
 
 constexpr char Footer[] =
     "The key set holds the private key k: keep it to yourself. --out writes it\n"
-    "owner-only (mode 0600) and does not replace an existing file without --force.\n"
+    "owner-only (mode 0600) and does not replace an existing file without --force;\n"
+    "'--out -' is standard output. The key set is written to a temporary file\n"
+    "beside FILE and renamed to FILE when complete: a run that fails leaves an\n"
+    "existing FILE as it was.\n"
     "The standard test seeds the random numbers with the time in seconds, so keys\n"
     "made within one second are the same; --seed N stands in for the time.\n"
     "\n"
@@ -35,23 +35,21 @@ struct Options {
 };
 
 // Writes text to a new file of mode 0600, or over an existing one when force
-// (made 0600; a symbolic link is replaced, not followed).
+// (a symbolic link is replaced, not followed); "-" is standard output.
 int WriteKeySet(const std::string& path, const std::string& text, bool force) {
-  const int fd = force ? OpenOwnerOnly(path, true) : open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_EXCL, 0600);
-  if (fd < 0) {
-    if (errno == EEXIST) return Failure("keygen", "'" + path + "' exists; --force replaces it");
-    return Failure("keygen", "cannot create '" + path + "': " + FileReason(errno));
+  OutputFile out;
+  if (const int error = out.Create(path, force ? ExistingFile::Replace : ExistingFile::Refuse)) {
+    if (error == EEXIST) return Failure("keygen", QuotedPath(path) + " exists; --force replaces it");
+    return Failure("keygen", "cannot create " + QuotedPath(path) + ": " + FileReason(error));
   }
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < text.size()) {
-    const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-    ok = wrote > 0;
-    if (ok) done += static_cast<std::size_t>(wrote);
+  out.Write(text.data(), text.size());
+  if (const int error = out.Commit()) {
+    if (path == StandardStreamName) StandardOutputFailureReported();
+    if (error == EEXIST) return Failure("keygen", QuotedPath(path) + " exists; --force replaces it");
+    return Failure("keygen", "failed to write " +
+                                 (path == StandardStreamName ? std::string("standard output") : QuotedPath(path)) +
+                                 ": " + FileReason(error));
   }
-  const int error = ok ? 0 : errno;
-  const bool closed = close(fd) == 0;
-  if (!ok || !closed) return Failure("keygen", "failed to write '" + path + "': " + FileReason(ok ? errno : error));
   return ExitOk;
 }
 

@@ -1,7 +1,9 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,9 @@
 #include <vector>
 
 #include "app/HybridDlg.h"
+#include "base/Cp936.h"
+#include "base/DriveC.h"
+#include "base/DriveCLock.h"
 #include "cipher/DesCipher.h"
 #include "engine/IntCodecs.h"
 #include "lessons/ProgramTexts.h"
@@ -309,16 +314,15 @@ TEST_F(HybridDlgTest, KeyFilesThatCannotBeMadeAreMessages) {
     int button;
     std::vector<CString> messages;
   };
-  const CString desMessage = "des密钥文件打开失败" + CFile::RealPath("C:\\des.dat");
   const Case cases[] = {
       {"record file is a directory",
        [](HybridDlgTest& t) { fs::create_directory(t.DrivePath("jiamides.dat")); },
        IDC_ENCRYPT_KEYS,
        {"can not open the file!\n" + CFile::RealPath("C:\\jiamides.dat")}},
-      {"des.dat cannot be opened",
+      {"des.dat cannot be written",
        [](HybridDlgTest& t) { fs::create_directory(t.DrivePath("des.dat")); },
        IDC_ENCRYPT_KEYS,
-       {desMessage, desMessage}},
+       {"des密钥文件写入失败" + CFile::RealPath("C:\\des.dat") + "\n是一个目录\n原文件保持不变。"}},
       {"decrypted key file is a directory",
        [](HybridDlgTest& t) { fs::create_directory(t.DrivePath("jiemijiamides.dat")); },
        IDC_DECRYPT_KEYS,
@@ -343,6 +347,67 @@ TEST_F(HybridDlgTest, KeyFilesThatCannotBeMadeAreMessages) {
       EXPECT_EQ(d.Text(IDC_KEY2_ENCRYPTED), shown2);
     });
   }
+}
+
+// A write that fails (the file size limit stands in for a full disk) keeps the old
+// file, names the file and the reason, and stops the handler.
+TEST_F(HybridDlgTest, FailedWritesKeepTheOldFileAndSaySo) {
+  struct Case {
+    const char* what;
+    int button;
+    rlim_t limit;  // bytes a file may hold while the button runs
+    const char* file;
+    CString message;
+  };
+  const CString kept = "\n文件太大\n原文件保持不变。";
+  const Case cases[] = {
+      {"des.dat", IDC_ENCRYPT_KEYS, 4, "des.dat", "des密钥文件写入失败" + CFile::RealPath("C:\\des.dat") + kept},
+      {"record file", IDC_ENCRYPT_KEYS, 50, "jiamides.dat",
+       "密钥文件写入失败" + CFile::RealPath("C:\\jiamides.dat") + kept},
+      {"plain file", IDC_DECRYPT_KEYS, 4, "jiemijiamides.dat",
+       "密钥文件写入失败" + CFile::RealPath("C:\\jiemijiamides.dat") + kept},
+  };
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestHooks::RecordMessageBoxes();
+    CHybridDlg dialog;
+    dialog.m_keys = FixedKeySet();
+    RunModal(dialog, [&](DialogDriver& d) {
+      TypeKeysAndText(d, "abcdefgh", "12345678", "");
+      d.Click(IDC_ENCRYPT_KEYS);
+      const std::string old = Repeat("old bytes ", 3);
+      WriteFile(c.file, old);
+      rlimit saved{};
+      ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+      rlimit small = saved;
+      small.rlim_cur = c.limit;
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+      d.Click(c.button);
+      setrlimit(RLIMIT_FSIZE, &saved);
+      EXPECT_EQ(MessageTexts(), std::vector<CString>{c.message});
+      EXPECT_EQ(ReadFile(c.file), old);
+      EXPECT_TRUE(dialog.IsRunningModal());
+    });
+    for (const std::string& name : DriveFiles()) EXPECT_NE(name.front(), '.') << "left: " << name;
+  }
+  std::signal(SIGXFSZ, handler);
+}
+
+// Another program on the drive: a step waits for its turn and, when it does not
+// come, says so and touches nothing.
+TEST_F(HybridDlgTest, AStepWaitsForTheDriveAndSaysWhenBusy) {
+  RunModal(m_dialog, [&](DialogDriver& d) {
+    TypeKeysAndText(d, "abcdefgh", "12345678", "");
+    const DriveCLock other(0);
+    ASSERT_TRUE(other.Held());
+    d.Click(IDC_ENCRYPT_KEYS);
+    EXPECT_EQ(d.Text(IDC_KEY1_ENCRYPTED), "");
+  });
+  EXPECT_EQ(
+      MessageTexts(),
+      std::vector<CString>{"C盘目录正被另一个程序使用:" + CString(*cp936::FromUtf8(DriveCRoot())) + "\n请稍后再试。"});
+  EXPECT_FALSE(Exists("des.dat"));
 }
 
 // A key file that is a link is replaced by a file of the program's own, owner-only;

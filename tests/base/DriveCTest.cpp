@@ -64,6 +64,12 @@ TEST_F(DriveCTest, FallsBackToTheDataHome) {
   setenv("HOME", (Scratch() + "/home").c_str(), 1);
   EXPECT_EQ(DriveCRoot(), Scratch() + "/home/.local/share/velantrix/drive_c");
   EXPECT_TRUE(Exists(Scratch() + "/home/.local/share/velantrix/drive_c"));
+
+  // A relative data home is ignored.
+  for (const char* relative : {"data", "./data", "../data"}) {
+    setenv("XDG_DATA_HOME", relative, 1);
+    EXPECT_EQ(DriveCRoot(), Scratch() + "/home/.local/share/velantrix/drive_c") << relative;
+  }
 }
 
 // The default directory is the program's own: made 0700 whatever it was. A

@@ -59,7 +59,7 @@ cmp -s "$work/plain" "$work/back" || fail "decrypt-file does not give the messag
 printf 'not a file that encrypt-file wrote' >"$work/damaged"
 expect_status 1 decrypt-file "$work/keys" "$work/damaged" "$work/back2"
 grep -qE 'decrypt-file: [0-9]+ of [0-9]+ groups did not decrypt' "$work/err" || fail "damaged file: $(cat "$work/err")"
-[ -e "$work/back2" ] || fail "decrypt-file of a damaged file wrote nothing"
+[ ! -e "$work/back2" ] || fail "decrypt-file of a file of which no group decrypts made OUT"
 
 # OUT naming IN or KEYSET is refused before either is emptied.
 cp "$work/plain" "$work/same"

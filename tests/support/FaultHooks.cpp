@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "base/OpenFiles.h"
+
 extern "C" int __real_fclose(FILE* file);
 extern "C" std::size_t __real_fread(void* buffer, std::size_t size, std::size_t count, FILE* file);
 
@@ -23,6 +25,12 @@ std::string PathOf(FILE* file) {
   return length > 0 ? std::string(target, static_cast<std::size_t>(length)) : std::string();
 }
 
+// The path itself, or a temporary file written to be renamed over it.
+bool IsFileOf(FILE* file, const std::string& path) {
+  const std::string actual = PathOf(file);
+  return actual == path || actual.rfind(TemporaryPrefix(path), 0) == 0;
+}
+
 }  // namespace
 
 void FailCloseOf(const std::string& path) { closePath = path; }
@@ -38,7 +46,7 @@ void DisarmFaults() {
 }
 
 extern "C" int __wrap_fclose(FILE* file) {
-  if (closePath.empty() || PathOf(file) != closePath) return __real_fclose(file);
+  if (closePath.empty() || !IsFileOf(file, closePath)) return __real_fclose(file);
   closePath.clear();
   __real_fclose(file);
   errno = EIO;
