@@ -9,6 +9,7 @@
 #include "base/DriveCLock.h"
 #include "engine/IntCodecs.h"
 #include "lessons/HybridKeyFiles.h"
+#include "lessons/KeyFileLayout.h"
 #include "lessons/ProgramTexts.h"
 
 namespace {
