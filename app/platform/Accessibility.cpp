@@ -1,8 +1,11 @@
 #include "platform/Accessibility.h"
 
 #include <QAccessibleObject>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMenu>
+
+#include "platform/StaticControl.h"
 
 namespace {
 
@@ -33,8 +36,23 @@ class ApplicationRoot : public QAccessibleApplication {
   }
 };
 
+// A static text that announces itself. Orca speaks a notification that is
+// shown, focused or not; a label's change of name it drops unless focused.
+class Notification : public QAccessibleWidget {
+ public:
+  explicit Notification(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focusable = false;
+    return state;
+  }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (object == qApp && className == QLatin1String("QApplication")) return new ApplicationRoot;
+  if (className == QLatin1String("StaticControl"))
+    if (auto* label = static_cast<StaticControl*>(object); label->Announces()) return new Notification(label);
   return nullptr;
 }
 

@@ -1,23 +1,31 @@
 #include "platform/StaticControl.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QTextOption>
 
 #include "platform/WinTypes.h"
 
-StaticControl::StaticControl(QWidget* parent, unsigned long style) : QLabel(parent), m_style(style) {
+StaticControl::StaticControl(QWidget* parent, unsigned long style, bool announces)
+    : QLabel(parent), m_style(style), m_announces(announces) {
   setFocusPolicy(Qt::NoFocus);
   setTextFormat(Qt::PlainText);
 }
 
 // The label's own text stays empty: a buddy with an '&' in its text would
-// grab a mnemonic. The name is set outright, which announces the change.
+// grab a mnemonic. The name is set outright, which announces the change;
+// screen readers ignore that on a control without the focus, so a text that
+// announces itself shows itself anew, which they speak for a notification.
 void StaticControl::SetText(const QString& text) {
   m_text = text;
   const QString shown = ShownText();
   if (shown != accessibleName()) {
     setAccessibleName(shown);
     if (QWidget* box = buddy()) box->setAccessibleName(shown);
+    if (m_announces && !shown.isEmpty() && isVisible()) {
+      QAccessibleEvent event(this, QAccessible::ObjectShow);
+      QAccessible::updateAccessibility(&event);
+    }
   }
   update();
 }
