@@ -79,14 +79,16 @@ TEST_F(AccessibilityTest, EachBoxIsNamedByTheLabelOnItsRow) {
 // What the driver sees drawn, the accessibility tree holds: every static
 // text, button and menu item by its text.
 TEST_F(AccessibilityTest, EveryShownTextIsInTheTree) {
+  // The About box reads as a message box does: all its lines when it opens.
   const struct {
     const char* window;
     Window make;
+    const char* role;
   } cases[] = {
-      {"main window", Make<CVelantrixDlg>()},
-      {"key distribution", Make<CKeyTransportDlg>()},
-      {"hybrid", Make<CHybridDlg>()},
-      {"about", Make<CAboutDlg>()},
+      {"main window", Make<CVelantrixDlg>(), "Dialog"},
+      {"key distribution", Make<CKeyTransportDlg>(), "Dialog"},
+      {"hybrid", Make<CHybridDlg>(), "Dialog"},
+      {"about", Make<CAboutDlg>(), "AlertMessage"},
   };
   for (const auto& c : cases) {
     const auto dialog = c.make();
@@ -94,6 +96,7 @@ TEST_F(AccessibilityTest, EveryShownTextIsInTheTree) {
       const auto tree = TestHooks::AccessibleTreeOf(*dialog);
       ASSERT_FALSE(tree.empty());
       EXPECT_EQ(tree[0].name, d.Caption()) << c.window;
+      EXPECT_EQ(tree[0].role, c.role) << c.window;
       for (const TestHooks::ControlInfo& control : d.Controls()) {
         // The empty statics are where results appear: notifications.
         const char* role = control.className == "Static"   ? (control.text.IsEmpty() ? "Notification" : "StaticText")
