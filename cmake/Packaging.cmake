@@ -11,7 +11,6 @@ set(CPACK_PACKAGE_NAME velantrix)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Velantrix developers")
 set(CPACK_PACKAGE_CONTACT "Velantrix developers <dev@velantrix.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://velantrix.org")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop program for teaching encryption")
 set(CPACK_PACKAGE_DESCRIPTION
     "Velantrix shows elliptic-curve public-key encryption in the manner of ElGamal

@@ -50,7 +50,7 @@ expected=(
   /usr/share/doc/velantrix/copyright
   /usr/share/doc/velantrix/changelog.Debian.gz
 )
-for size in 16 32 48 64 128; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/velantrix.png"); done
+for size in 16 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/velantrix.png"); done
 for path in "${expected[@]}"; do
   grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
