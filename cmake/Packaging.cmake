@@ -49,4 +49,15 @@ add_custom_command(OUTPUT ${velantrix_deb_doc}/changelog.Debian.gz
 add_custom_target(velantrix_deb_doc ALL DEPENDS ${velantrix_deb_doc}/changelog.Debian.gz)
 set(CPACK_INSTALLED_DIRECTORIES "${velantrix_deb_doc_root};.")
 
+# A stripping install (cpack strips) drops the compilers' .comment section too,
+# as Debian's own packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program velantrix velantrix-cli)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+
 include(CPack)
