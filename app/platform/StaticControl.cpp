@@ -15,14 +15,21 @@ StaticControl::StaticControl(QWidget* parent, unsigned long style, bool announce
 // The label's own text stays empty: a buddy with an '&' in its text would
 // grab a mnemonic. The name is set outright, which announces the change;
 // screen readers ignore that on a control without the focus, so a text that
-// announces itself shows itself anew, which they speak for a notification.
+// announces itself is hidden while empty and shown with each text it is
+// given, which they speak for a notification (and never an empty one).
 void StaticControl::SetText(const QString& text) {
   m_text = text;
   const QString shown = ShownText();
   if (shown != accessibleName()) {
     setAccessibleName(shown);
     if (QWidget* box = buddy()) box->setAccessibleName(shown);
-    if (m_announces && !shown.isEmpty() && isVisible()) {
+  }
+  if (m_announces) {
+    if (shown.isEmpty()) {
+      hide();
+    } else if (isHidden()) {
+      show();  // Qt tells assistive technology
+    } else if (isVisible()) {
       QAccessibleEvent event(this, QAccessible::ObjectShow);
       QAccessible::updateAccessibility(&event);
     }
