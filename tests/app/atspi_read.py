@@ -3,11 +3,13 @@
 
 Started by atspi_e2e.sh inside a virtual display and a D-Bus session with the
 program's path. Starts the program, runs "标准测试运算" and reads the three key
-boxes by their names, then runs the key distribution demonstration and reads
-its status line and transfer message; opens the system menu with Shift+F10,
-reads its pop-up and chooses the About box from it, and reads and answers the
-message box of "解密密钥" in the hybrid dialog; closes the windows with Escape
-and expects exit status 0.
+boxes by their names and the menu bar by its name, then runs the key
+distribution demonstration: the two name boxes by their descriptions, the
+status line and transfer message as notifications shown when they appear;
+opens the system menu with Shift+F10, reads its pop-up (open on its first
+item, Close bound to Alt+F4) and chooses the About box from it, an alert;
+reads and answers the message box of "解密密钥" in the hybrid dialog; closes
+the windows with Escape and expects exit status 0.
 
 A check that fails is reported with what was missing and the accessibility
 tree of the window it looked in; the run goes on where it can, so that one run
@@ -308,6 +310,9 @@ def system_menu(app, main_window):
     item = require(f"the system menu's item {ABOUT_ITEM!r}", menu_item(popup, ABOUT_ITEM), popup)
     require(f"{ABOUT_ITEM!r} pressed", press(item), popup)
     about = require(f"the About box {ABOUT_CAPTION!r}", wait_for(lambda: find_window(app, ABOUT_CAPTION), 10), app)
+    # Read whole when it opens, as a message box is.
+    if about.get_role() != Atspi.Role.ALERT:
+        fail(f"the About box an alert, not {about.get_role_name()!r}", about)
     for line in ABOUT_LINES:
         if wait_for(lambda: named(about, STATIC_ROLES, line), 5) is None:
             fail(f"a static text {line!r} in the About box", about)
