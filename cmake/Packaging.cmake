@@ -11,7 +11,6 @@ set(CPACK_PACKAGE_NAME velantrix)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Velantrix developers")
 set(CPACK_PACKAGE_CONTACT "Velantrix developers <dev@velantrix.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://velantrix.org")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop program for teaching encryption")
 set(CPACK_PACKAGE_DESCRIPTION
     "Velantrix shows elliptic-curve public-key encryption in the manner of ElGamal
@@ -49,5 +48,16 @@ add_custom_command(OUTPUT ${velantrix_deb_doc}/changelog.Debian.gz
   VERBATIM)
 add_custom_target(velantrix_deb_doc ALL DEPENDS ${velantrix_deb_doc}/changelog.Debian.gz)
 set(CPACK_INSTALLED_DIRECTORIES "${velantrix_deb_doc_root};.")
+
+# A stripping install (cpack strips) drops the compilers' .comment section too,
+# as Debian's own packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program velantrix velantrix-cli)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
 
 include(CPack)

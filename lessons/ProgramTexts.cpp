@@ -31,6 +31,8 @@ const char KeyTransportCaption[] = "密钥传输模拟";
 const char UserNameLabel[] = "请输入用户名称:";
 const char StartTransferButton[] = "开始传输";
 const char ServerStatusText[] = "服务器开始工作...";
+const char FirstUserDescription[] = "第一个用户：接收公钥和私钥的用户";
+const char SecondUserDescription[] = "第二个用户：发送公钥和私钥的用户";
 const char TransferMessageFormat[] = "传输用户%s公钥至用户%s : 公钥X坐标为:%s,公钥Y坐标为:%s ;传输用户%s私钥: %s";
 
 // ---------------------------------------------------------------- hybrid encryption

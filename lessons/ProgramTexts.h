@@ -34,6 +34,9 @@ extern const char KeyTransportCaption[];
 extern const char UserNameLabel[];
 extern const char StartTransferButton[];
 extern const char ServerStatusText[];
+// What a screen reader adds to the two name boxes, which share one label.
+extern const char FirstUserDescription[];
+extern const char SecondUserDescription[];
 // printf format: sender, receiver, K's x and y, sender, k.
 extern const char TransferMessageFormat[];
 

@@ -1,8 +1,13 @@
 #include "platform/Accessibility.h"
 
 #include <QAccessibleObject>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMenu>
+
+#include "platform/DialogHost.h"
+#include "platform/Resources.h"
+#include "platform/StaticControl.h"
 
 namespace {
 
@@ -33,8 +38,42 @@ class ApplicationRoot : public QAccessibleApplication {
   }
 };
 
+// A static text that announces itself. Orca speaks a notification that is
+// shown, focused or not; a label's change of name it drops unless focused.
+class Notification : public QAccessibleWidget {
+ public:
+  explicit Notification(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focusable = false;
+    return state;
+  }
+};
+
+// A box with nothing to type into and a single button (the About box) is
+// read whole when it opens, as a message box is. Orca reads a dialog's texts
+// only when they have three words or more, which Chinese lines seldom have.
+bool ReadsAsAlert(const DialogTemplate& dialogTemplate) {
+  int buttons = 0;
+  for (const ControlTemplate& control : dialogTemplate.controls) {
+    if (control.kind == ControlKind::Edit) return false;
+    if (control.kind == ControlKind::Button) ++buttons;
+  }
+  return buttons == 1;
+}
+
+class AlertBox : public QAccessibleWidget {
+ public:
+  explicit AlertBox(QWidget* widget) : QAccessibleWidget(widget, QAccessible::AlertMessage) {}
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  if (className == QLatin1String("DialogHost"))
+    if (auto* host = static_cast<DialogHost*>(object); ReadsAsAlert(host->Template())) return new AlertBox(host);
   if (object == qApp && className == QLatin1String("QApplication")) return new ApplicationRoot;
+  if (className == QLatin1String("StaticControl"))
+    if (auto* label = static_cast<StaticControl*>(object); label->Announces()) return new Notification(label);
   return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/CWnd.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -156,7 +157,8 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
     AppendMenuItem(*m_sysMenu, SC_MOVE, QString::fromUtf16(u"移动(&M)"));
     AppendMenuItem(*m_sysMenu, SC_MINIMIZE, QString::fromUtf16(u"最小化(&N)"));
     m_sysMenu->AppendMenu(MF_SEPARATOR);
-    AppendMenuItem(*m_sysMenu, SC_CLOSE, QString::fromUtf16(u"关闭(&C)	Alt+F4"));
+    AppendMenuItem(*m_sysMenu, SC_CLOSE, QString::fromUtf16(u"关闭(&C)"));
+    MenuOf(*m_sysMenu)->actions().back()->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     QObject::connect(
         MenuOf(*m_sysMenu), &QMenu::triggered, host,
         [this](QAction* action) { SendMessage(WM_SYSCOMMAND, action->data().toUInt(), 0); }, Qt::QueuedConnection);

@@ -110,6 +110,7 @@ void DialogHost::BuildMenuBar(UINT menuId) {
   if (!menu) return;
   m_menuBar = new QMenuBar(this);
   m_menuBar->setNativeMenuBar(false);
+  m_menuBar->setAccessibleName(QString::fromUtf16(u"菜单栏"));
   for (const MenuItemTemplate& item : menu->items) {
     QAction* action = m_menuBar->addAction(qttext::ToQString(item.text ? item.text : ""));
     action->setData(item.id);
@@ -138,7 +139,10 @@ QWidget* DialogHost::BuildControl(const ControlTemplate& control) {
   QWidget* widget = nullptr;
   switch (control.kind) {
     case ControlKind::Static: {
-      auto* label = new StaticControl(m_client, control.style);
+      // A static of its own id that the template leaves empty shows the
+      // program's results.
+      const bool announces = control.id != IDC_STATIC && text.isEmpty();
+      auto* label = new StaticControl(m_client, control.style, announces);
       label->SetText(text);
       widget = label;
       break;
@@ -179,6 +183,8 @@ QWidget* DialogHost::BuildControl(const ControlTemplate& control) {
   if (control.kind != ControlKind::Icon) widget->setGeometry(r.x, r.y, r.width, r.height);
   widget->setEnabled((control.style & WS_DISABLED) == 0);
   widget->setProperty("velantrixControlId", control.id);
+  if (const char* description = FindAccessibleDescription(m_template.id, control.id))
+    widget->setAccessibleDescription(qttext::ToQString(description));
   return widget;
 }
 
@@ -209,7 +215,16 @@ void DialogHost::SendCommand(int id, UINT code) {
 }
 
 void DialogHost::OpenSystemMenu(const QPoint& globalPos) {
-  if (CMenu* menu = m_owner.GetSystemMenu(FALSE)) MenuOf(*menu)->popup(globalPos);
+  CMenu* menu = m_owner.GetSystemMenu(FALSE);
+  if (!menu) return;
+  // Opened with its first item current, so that a screen reader reads it.
+  QMenu* popup = MenuOf(*menu);
+  popup->popup(globalPos);
+  for (QAction* action : popup->actions())
+    if (!action->isSeparator() && action->isEnabled()) {
+      popup->setActiveAction(action);
+      break;
+    }
 }
 
 void DialogHost::PlaceOnScreen() {

@@ -7,9 +7,12 @@
 #include <QByteArray>
 #include <QLibraryInfo>
 #include <QList>
+#include <QtGlobal>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include <xcb/xcb.h>
 
@@ -84,6 +87,52 @@ QByteArray CliCommand(const QByteArray& program) {
 int g_qtArgc = 1;
 char* g_qtArgv[] = {nullptr, nullptr};
 
+// Qt's messages while it starts are held back: if it then fails to open the
+// window (the display answered our check, then refused Qt, or no platform
+// plugin loads) the user reads the program's own message, not Qt's abort.
+QtMessageHandler g_qtHandler = nullptr;
+bool g_starting = false;
+const char* g_programName = nullptr;
+struct HeldMessage {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+};
+QList<HeldMessage>& HeldMessages() {
+  static QList<HeldMessage> held;
+  return held;
+}
+
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (g_qtHandler) {
+    g_qtHandler(type, context, message);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  }
+}
+
+void StartMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // Qt falls back to a directory of its own; nothing for the user to do.
+  if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  if (!g_starting) {
+    PassOn(type, context, message);
+    return;
+  }
+  if (type == QtFatalMsg) {
+    ReportNoDisplay(g_programName);
+    std::_Exit(1);
+  }
+  HeldMessages().append({type, context.category ? QByteArray(context.category) : QByteArray(), message});
+}
+
+void ReleaseHeldMessages() {
+  g_starting = false;
+  for (const HeldMessage& held : std::exchange(HeldMessages(), {})) {
+    const QMessageLogContext context(nullptr, 0, nullptr, held.category.isEmpty() ? nullptr : held.category.constData());
+    PassOn(held.type, context, held.text);
+  }
+}
+
 }  // namespace
 
 bool DisplayAvailable() {
@@ -118,7 +167,12 @@ std::unique_ptr<QApplication> StartQtApplication(char* programName) {
   QApplication::setApplicationName(QStringLiteral("velantrix"));
   QApplication::setDesktopFileName(QStringLiteral("org.velantrix.Velantrix"));
   InstallAccessibility();
+  g_programName = g_qtArgv[0];
+  g_starting = true;
+  QtMessageHandler previous = qInstallMessageHandler(StartMessages);
+  if (previous != StartMessages) g_qtHandler = previous;
   auto app = std::make_unique<QApplication>(g_qtArgc, g_qtArgv);
+  ReleaseHeldMessages();
   if (const VersionInfo* version = FindVersionInfo(); version && version->productVersion)
     QApplication::setApplicationVersion(QString::fromLatin1(version->productVersion));
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -11,6 +12,7 @@ struct Registry {
   std::map<UINT, MenuTemplate> menus;
   std::map<UINT, IconTemplate> icons;
   std::map<UINT, std::string> strings;
+  std::map<std::pair<UINT, int>, std::string> descriptions;
   std::optional<VersionInfo> version;
 };
 
@@ -54,6 +56,16 @@ const IconTemplate* FindIcon(UINT id) { return Find(TheRegistry().icons, id); }
 const char* FindString(UINT id) {
   const std::string* text = Find(TheRegistry().strings, id);
   return text ? text->c_str() : nullptr;
+}
+
+void RegisterAccessibleDescription(UINT dialogId, int controlId, const char* text) {
+  TheRegistry().descriptions.insert_or_assign({dialogId, controlId}, text ? text : "");
+}
+
+const char* FindAccessibleDescription(UINT dialogId, int controlId) {
+  const auto& descriptions = TheRegistry().descriptions;
+  const auto it = descriptions.find({dialogId, controlId});
+  return it == descriptions.end() ? nullptr : it->second.c_str();
 }
 
 void RegisterVersionInfo(VersionInfo info) { TheRegistry().version = info; }

@@ -68,12 +68,16 @@ void RegisterMenu(MenuTemplate menu);
 void RegisterString(UINT id, const char* text);
 void UnregisterString(UINT id);
 void RegisterIcon(IconTemplate icon);
+// What a screen reader says of a control beyond its name (code page 936).
+void RegisterAccessibleDescription(UINT dialogId, int controlId, const char* text);
 
 const DialogTemplate* FindDialogTemplate(UINT id);
 const MenuTemplate* FindMenu(UINT id);
 const IconTemplate* FindIcon(UINT id);
 // nullptr when the string is absent.
 const char* FindString(UINT id);
+// nullptr when the control has none.
+const char* FindAccessibleDescription(UINT dialogId, int controlId);
 
 struct ResourceRegistrar {
   explicit ResourceRegistrar(const std::function<void()>& registerResources) { registerResources(); }

@@ -1,23 +1,38 @@
 #include "platform/StaticControl.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QTextOption>
 
 #include "platform/WinTypes.h"
 
-StaticControl::StaticControl(QWidget* parent, unsigned long style) : QLabel(parent), m_style(style) {
+StaticControl::StaticControl(QWidget* parent, unsigned long style, bool announces)
+    : QLabel(parent), m_style(style), m_announces(announces) {
   setFocusPolicy(Qt::NoFocus);
   setTextFormat(Qt::PlainText);
 }
 
 // The label's own text stays empty: a buddy with an '&' in its text would
-// grab a mnemonic. The name is set outright, which announces the change.
+// grab a mnemonic. The name is set outright, which announces the change;
+// screen readers ignore that on a control without the focus, so a text that
+// announces itself is hidden while empty and shown with each text it is
+// given, which they speak for a notification (and never an empty one).
 void StaticControl::SetText(const QString& text) {
   m_text = text;
   const QString shown = ShownText();
   if (shown != accessibleName()) {
     setAccessibleName(shown);
     if (QWidget* box = buddy()) box->setAccessibleName(shown);
+  }
+  if (m_announces) {
+    if (shown.isEmpty()) {
+      hide();
+    } else if (isHidden()) {
+      show();  // Qt tells assistive technology
+    } else if (isVisible()) {
+      QAccessibleEvent event(this, QAccessible::ObjectShow);
+      QAccessible::updateAccessibility(&event);
+    }
   }
   update();
 }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/CDialog.h"
 #include "platform/DialogHost.h"
@@ -22,19 +23,33 @@ std::vector<CString> RelatedNames(const QAccessibleInterface& iface, QAccessible
   return names;
 }
 
+std::string RoleName(QAccessible::Role role) { return QMetaEnum::fromType<QAccessible::Role>().valueToKey(role); }
+
 AccessibleNode NodeOf(QAccessibleInterface& iface, int depth) {
   AccessibleNode node{depth,
-                      QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface.role()),
+                      RoleName(iface.role()),
                       qttext::FromQString(iface.text(QAccessible::Name)),
+                      qttext::FromQString(iface.text(QAccessible::Description)),
                       {},
                       {},
                       {},
-                      {}};
+                      {},
+                      {},
+                      iface.state().focused != 0};
   if (iface.role() == QAccessible::EditableText) node.value = qttext::FromQString(iface.text(QAccessible::Value));
   node.labelledBy = RelatedNames(iface, QAccessible::Label);
   node.labelFor = RelatedNames(iface, QAccessible::Labelled);
   if (QAccessibleActionInterface* actions = iface.actionInterface())
-    for (const QString& action : actions->actionNames()) node.actions.push_back(action.toStdString());
+    for (const QString& action : actions->actionNames()) {
+      node.actions.push_back(action.toStdString());
+      // What AT-SPI hands over as the action's key binding.
+      QStringList keys = actions->keyBindingsForAction(action);
+      if (keys.isEmpty() && !iface.text(QAccessible::Accelerator).isEmpty())
+        keys.append(iface.text(QAccessible::Accelerator));
+      for (const QString& key : keys)
+        if (std::find(node.keys.begin(), node.keys.end(), key.toStdString()) == node.keys.end())
+          node.keys.push_back(key.toStdString());
+    }
   return node;
 }
 

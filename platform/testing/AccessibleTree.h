@@ -16,11 +16,15 @@ struct AccessibleNode {
   int depth;                         // 0 for the window itself
   std::string role;                  // "StaticText", "EditableText", "PushButton", ...
   CString name;                      // texts in code page 936
+  CString description;
   CString value;                     // an edit box's text
   std::vector<CString> labelledBy;   // names of the labels that name it
   std::vector<CString> labelFor;     // names of what it labels
   std::vector<std::string> actions;  // "Press", "SetFocus", ...
+  std::vector<std::string> keys;     // the key bindings of its actions ("Alt+F4")
+  bool focused;                      // a menu's current item, or the focus
 };
+
 
 // The dialog's window and all below it, depth first.
 std::vector<AccessibleNode> AccessibleTreeOf(const CDialog& dialog);

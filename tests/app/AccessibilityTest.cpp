@@ -79,14 +79,16 @@ TEST_F(AccessibilityTest, EachBoxIsNamedByTheLabelOnItsRow) {
 // What the driver sees drawn, the accessibility tree holds: every static
 // text, button and menu item by its text.
 TEST_F(AccessibilityTest, EveryShownTextIsInTheTree) {
+  // The About box reads as a message box does: all its lines when it opens.
   const struct {
     const char* window;
     Window make;
+    const char* role;
   } cases[] = {
-      {"main window", Make<CVelantrixDlg>()},
-      {"key distribution", Make<CKeyTransportDlg>()},
-      {"hybrid", Make<CHybridDlg>()},
-      {"about", Make<CAboutDlg>()},
+      {"main window", Make<CVelantrixDlg>(), "Dialog"},
+      {"key distribution", Make<CKeyTransportDlg>(), "Dialog"},
+      {"hybrid", Make<CHybridDlg>(), "Dialog"},
+      {"about", Make<CAboutDlg>(), "AlertMessage"},
   };
   for (const auto& c : cases) {
     const auto dialog = c.make();
@@ -94,8 +96,10 @@ TEST_F(AccessibilityTest, EveryShownTextIsInTheTree) {
       const auto tree = TestHooks::AccessibleTreeOf(*dialog);
       ASSERT_FALSE(tree.empty());
       EXPECT_EQ(tree[0].name, d.Caption()) << c.window;
+      EXPECT_EQ(tree[0].role, c.role) << c.window;
       for (const TestHooks::ControlInfo& control : d.Controls()) {
-        const char* role = control.className == "Static"   ? "StaticText"
+        // The empty statics are where results appear: notifications.
+        const char* role = control.className == "Static"   ? (control.text.IsEmpty() ? "Notification" : "StaticText")
                            : control.className == "Button" ? "Button"
                                                            : nullptr;
         if (!role) continue;
@@ -103,24 +107,75 @@ TEST_F(AccessibilityTest, EveryShownTextIsInTheTree) {
       }
       for (const TestHooks::MenuItemInfo& item : d.MenuBarItems())
         EXPECT_TRUE(Has(tree, "MenuItem", item.text)) << c.window << " " << item.text;
+      if (!d.MenuBarItems().empty()) {
+        EXPECT_TRUE(Has(tree, "MenuBar", "菜单栏")) << c.window;
+      }
     });
   }
 }
 
-TEST_F(AccessibilityTest, TheStatusLineAndTransferMessageAreReadWhenTheyAppear) {
+// The results are notifications, which a screen reader speaks when they are
+// shown (atspi_e2e.sh hears the event) while the focus stays where it was.
+TEST_F(AccessibilityTest, TheStatusLineAndTransferMessageAreNotificationsReadWhenTheyAppear) {
   CKeyTransportDlg dialog;
   dialog.m_keys = FixedKeySet();
   RunModal(dialog, [&](DialogDriver& d) {
     d.Type(IDC_USER1, u8"张三");
     d.Type(IDC_USER2, u8"李四");
     d.Click(IDC_START_TRANSFER);
+    const int focus = d.FocusedId();
     EXPECT_EQ(TestHooks::AccessibleControl(dialog, IDC_SERVER_STATUS).name, "");
     TestHooks::AdvanceTimers(1000);
     EXPECT_EQ(TestHooks::AccessibleControl(dialog, IDC_SERVER_STATUS).name, "服务器开始工作...");
     TestHooks::AdvanceTimers(1000);
-    const CString message = TestHooks::AccessibleControl(dialog, IDC_TRANSFER_TEXT).name;
-    EXPECT_EQ(message, d.Text(IDC_TRANSFER_TEXT));
-    EXPECT_FALSE(message.IsEmpty());
+    const CString message = d.Text(IDC_TRANSFER_TEXT);
+    EXPECT_NE(message.Find("传输用户李四公钥至用户张三"), -1) << message;
+    for (int id : {IDC_SERVER_STATUS, IDC_TRANSFER_TEXT}) {
+      const AccessibleNode node = TestHooks::AccessibleControl(dialog, id);
+      EXPECT_EQ(node.role, "Notification") << id;
+      EXPECT_EQ(node.name, d.Text(id)) << id;
+    }
+    EXPECT_EQ(d.FocusedId(), focus);
+  });
+}
+
+// The two boxes share their visible label; their descriptions tell the
+// receiver from the sender.
+TEST_F(AccessibilityTest, TheTwoUserBoxesAreToldApartByTheirDescriptions) {
+  CKeyTransportDlg dialog;
+  RunModal(dialog, [&](DialogDriver&) {
+    const AccessibleNode first = TestHooks::AccessibleControl(dialog, IDC_USER1);
+    const AccessibleNode second = TestHooks::AccessibleControl(dialog, IDC_USER2);
+    EXPECT_EQ(first.name, "请输入用户名称:");
+    EXPECT_EQ(second.name, "请输入用户名称:");
+    EXPECT_NE(first.description.Find("第一个用户"), -1) << first.description;
+    EXPECT_NE(first.description.Find("接收"), -1) << first.description;
+    EXPECT_NE(second.description.Find("第二个用户"), -1) << second.description;
+    EXPECT_NE(second.description.Find("发送"), -1) << second.description;
+  });
+}
+
+// The system menu opens on its first item; Close carries Alt+F4 as its key,
+// not in its name.
+TEST_F(AccessibilityTest, TheSystemMenuOpensOnItsFirstItemWithItsShortcutsAsKeys) {
+  CVelantrixDlg dialog;
+  RunModal(dialog, [&](DialogDriver& d) {
+    d.OpenSystemMenuByKey();
+    ASSERT_TRUE(d.IsSystemMenuOpen());
+    std::vector<AccessibleNode> items;  // those of the pop-up
+    bool inPopup = false;
+    for (const AccessibleNode& node : TestHooks::AccessibleApplication()) {
+      if (node.depth == 0) inPopup = node.role == "PopupMenu";
+      if (inPopup && node.role == "MenuItem") items.push_back(node);
+    }
+    std::vector<CString> focused;
+    for (const AccessibleNode& item : items)
+      if (item.focused) focused.push_back(item.name);
+    EXPECT_EQ(focused, std::vector<CString>{"移动(M)"});
+    const auto close = std::find_if(items.begin(), items.end(), [](const AccessibleNode& n) { return n.name == "关闭(C)"; });
+    ASSERT_NE(close, items.end());
+    EXPECT_EQ(close->keys, std::vector<std::string>{"Alt+F4"});
+    for (const AccessibleNode& item : items) EXPECT_EQ(item.name.Find('\t'), -1) << item.name;
   });
 }
 

@@ -3,11 +3,13 @@
 
 Started by atspi_e2e.sh inside a virtual display and a D-Bus session with the
 program's path. Starts the program, runs "标准测试运算" and reads the three key
-boxes by their names, then runs the key distribution demonstration and reads
-its status line and transfer message; opens the system menu with Shift+F10,
-reads its pop-up and chooses the About box from it, and reads and answers the
-message box of "解密密钥" in the hybrid dialog; closes the windows with Escape
-and expects exit status 0.
+boxes by their names and the menu bar by its name, then runs the key
+distribution demonstration: the two name boxes by their descriptions, the
+status line and transfer message as notifications shown when they appear;
+opens the system menu with Shift+F10, reads its pop-up (open on its first
+item, Close bound to Alt+F4) and chooses the About box from it, an alert;
+reads and answers the message box of "解密密钥" in the hybrid dialog; closes
+the windows with Escape and expects exit status 0.
 
 A check that fails is reported with what was missing and the accessibility
 tree of the window it looked in; the run goes on where it can, so that one run
@@ -40,6 +42,10 @@ ABOUT_LINES = ("Velantrix 1.0 版", "椭圆曲线与三重DES的教学演示")
 NO_RECORD_TEXT = "加密密钥文件打开失败"
 TEXT_ROLES = (Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.PASSWORD_TEXT)
 STATIC_ROLES = (Atspi.Role.LABEL, Atspi.Role.STATIC)
+# Where a result appears while the focus is elsewhere: spoken when shown.
+RESULT_ROLES = (Atspi.Role.NOTIFICATION,)
+USER_DESCRIPTIONS = ("第一个用户：接收公钥和私钥的用户", "第二个用户：发送公钥和私钥的用户")
+MENU_BAR_NAME = "菜单栏"
 POLL = 0.05
 
 # Its replacement, atspi_action_get_name, is hidden behind Accessible.get_name.
@@ -133,11 +139,11 @@ def named(window, roles, name):
     return next((n for n in walk(window) if n.get_role() in roles and n.get_name() == name), None)
 
 
-def fresh_named(window, name):
+def fresh_named(window, name, roles=STATIC_ROLES):
     """The static text of that name, read again rather than from the cache:
     whether the change was announced is a check of its own."""
     window.clear_cache()
-    return named(window, STATIC_ROLES, name)
+    return named(window, roles, name)
 
 
 def find_window(app, caption, prefix=False):
@@ -213,6 +219,9 @@ def standard_test(app):
     for name in KEY_NAMES:
         if named(window, STATIC_ROLES, name) is None:
             fail(f"a static text {name!r} in the main window", window)
+    menu_bars = [n.get_name() for n in walk(window) if n.get_role() == Atspi.Role.MENU_BAR]
+    if menu_bars != [MENU_BAR_NAME]:
+        fail(f"one menu bar named {MENU_BAR_NAME!r}, not {menu_bars}", window)
     return window, dict(zip("kxy", texts))
 
 
@@ -226,9 +235,11 @@ def key_distribution(app, main_window, keys):
 
     users = require("two edit boxes in the key distribution dialog",
                     wait_for(lambda: len(boxes(dialog)) >= 2 and boxes(dialog), 10), dialog)[:2]
-    for box, user, which in zip(users, USERS, ("first", "second")):
+    for box, user, which, description in zip(users, USERS, ("first", "second"), USER_DESCRIPTIONS):
         if box.get_name() != USER_NAME:
             fail(f"the {which} user name box named {USER_NAME!r}, not {box.get_name()!r}", dialog)
+        if box.get_description() != description:
+            fail(f"the {which} user name box described {description!r}, not {box.get_description()!r}", dialog)
         require(f"the user name {user!r} typed through EditableText",
                 Atspi.EditableText.set_text_contents(box, user), dialog)
         if not wait_for(lambda: text_of(box) == user, 5):
@@ -236,20 +247,28 @@ def key_distribution(app, main_window, keys):
     if named(dialog, STATIC_ROLES, USER_NAME) is None:
         fail(f"a static text {USER_NAME!r} in the key distribution dialog", dialog)
 
-    if fresh_named(dialog, SERVER_STATUS) is not None:
+    if fresh_named(dialog, SERVER_STATUS, RESULT_ROLES) is not None:
         fail("no status line before '开始传输'", dialog)
     button = require("the push button '开始传输' with a Press action",
                      named(dialog, (Atspi.Role.PUSH_BUTTON,), "开始传输"), dialog)
 
     announced = set()  # the paths of the objects whose name changed since "开始传输"
+    shown = []  # the names of the notifications shown since, as a screen reader hears them
     listener = Atspi.EventListener.new(lambda event: announced.add(event.source.path))
     listener.register("object:property-change:accessible-name")
+
+    def on_showing(event):
+        if event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+            shown.append(event.source.get_name())
+
+    show_listener = Atspi.EventListener.new(on_showing)
+    show_listener.register("object:state-changed:showing")
     started = time.monotonic()
     require("'开始传输' pressed", press(button), dialog)
 
     expected = TRANSFER_FORMAT.format(u1=USERS[0], u2=USERS[1], **keys)
     for text, seconds, what in ((SERVER_STATUS, 1, "status line"), (expected, 2, "transfer message")):
-        found = wait_for(lambda: fresh_named(dialog, text), 10)
+        found = wait_for(lambda: fresh_named(dialog, text, RESULT_ROLES), 10)
         at = time.monotonic() - started
         if not found:
             fail(f"a static text {text!r} {seconds} s after '开始传输'", dialog)
@@ -258,7 +277,10 @@ def key_distribution(app, main_window, keys):
             fail(f"the {what} {seconds} s after '开始传输', not {at:.2f} s", dialog)
         if not wait_for(lambda: found.path in announced, 2):
             fail(f"the {what}'s change of name announced", dialog)
+        if not wait_for(lambda: text in shown, 2):
+            fail(f"the {what} shown as a notification, among {shown}", dialog)
     listener.deregister("object:property-change:accessible-name")
+    show_listener.deregister("object:state-changed:showing")
     return dialog
 
 
@@ -272,13 +294,25 @@ def system_menu(app, main_window):
     opens the About box, answered with its own 确定."""
     require("the main window given the keyboard for Shift+F10", xdotool_key(MAIN_CAPTION, "shift+F10"), main_window)
     popup = require("a pop-up menu after Shift+F10", wait_for(lambda: find_popup(app), 10), app)
-    items = [n.get_name() for n in walk(popup) if n.get_role() == Atspi.Role.MENU_ITEM]
+    nodes = [n for n in walk(popup) if n.get_role() == Atspi.Role.MENU_ITEM]
+    items = [n.get_name() for n in nodes]
     for name in ("移动(M)", "关闭(C)", ABOUT_ITEM):
-        if not any(item.startswith(name) for item in items):
+        if name not in items:
             fail(f"the system menu's item {name!r}, among {items}", popup)
+    current = [n.get_name() for n in nodes if n.get_state_set().contains(Atspi.StateType.FOCUSED)]
+    if current != ["移动(M)"]:
+        fail(f"the system menu open on its first item, not on {current}", popup)
+    close = menu_item(popup, "关闭(C)")
+    index = action_index(close, "Press") if close is not None else None
+    binding = Atspi.Action.get_key_binding(close, index) if index is not None else ""
+    if "F4" not in binding or "Alt" not in binding:
+        fail(f"the item '关闭(C)' bound to Alt+F4, not {binding!r}", popup)
     item = require(f"the system menu's item {ABOUT_ITEM!r}", menu_item(popup, ABOUT_ITEM), popup)
     require(f"{ABOUT_ITEM!r} pressed", press(item), popup)
     about = require(f"the About box {ABOUT_CAPTION!r}", wait_for(lambda: find_window(app, ABOUT_CAPTION), 10), app)
+    # Read whole when it opens, as a message box is.
+    if about.get_role() != Atspi.Role.ALERT:
+        fail(f"the About box an alert, not {about.get_role_name()!r}", about)
     for line in ABOUT_LINES:
         if wait_for(lambda: named(about, STATIC_ROLES, line), 5) is None:
             fail(f"a static text {line!r} in the About box", about)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built program where no window can be opened: without a display and with
 # a DISPLAY nothing serves, it says so on stderr in Chinese and English and
-# exits with status 1, before Qt can abort. With QT_QPA_PLATFORM=offscreen it
-# starts as before (and runs until it is stopped).
+# exits with status 1, before Qt can abort; so too when Qt itself fails to
+# start. With QT_QPA_PLATFORM=offscreen it starts as before (and runs until it
+# is stopped), without a word on a missing XDG_RUNTIME_DIR.
 set -uo pipefail
 export LC_ALL=C.UTF-8
 program=$1
@@ -48,12 +49,20 @@ status=0
 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY="$display" "$program" 2>"$out/xcb.err" >/dev/null || status=$?
 expect_message "QT_QPA_PLATFORM=xcb DISPLAY=$display" "$status" "$out/xcb.err"
 
+# The display answers the check, and still Qt cannot start (no such platform
+# plugin): the program's own message, not Qt's abort.
+status=0
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform "$program" 2>"$out/plugin.err" >/dev/null || status=$?
+expect_message "QT_QPA_PLATFORM=no-such-platform" "$status" "$out/plugin.err"
+if grep -qiE 'plugin|could not' "$out/plugin.err"; then fail "no-such-platform: Qt's own words reached the user"; fi
+
 # Offscreen needs no display: the window opens and waits for its user.
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen VELANTRIX_DRIVE_C="$out/drive_c" \
-  timeout 2 "$program" 2>"$out/offscreen.err" >/dev/null || status=$?
+  env -u XDG_RUNTIME_DIR timeout 2 "$program" 2>"$out/offscreen.err" >/dev/null || status=$?
 [ "$status" -eq 124 ] || { fail "offscreen: ended with status $status, expected to run until stopped"; cat "$out/offscreen.err"; }
 if grep -q 'no display could be opened' "$out/offscreen.err"; then fail "offscreen: reports no display"; fi
+if grep -q 'XDG_RUNTIME_DIR' "$out/offscreen.err"; then fail "offscreen without XDG_RUNTIME_DIR: $(cat "$out/offscreen.err")"; fi
 
 [ "$failed" -eq 0 ] && echo "ok"
 exit "$failed"

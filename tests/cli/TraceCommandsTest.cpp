@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -39,7 +40,7 @@ std::string Hex(const std::string& bytes) {
 std::string Work() {
   static const std::string folder = [] {
     std::string path = testing::TempDir() + "trace_cli_" + std::to_string(getpid());
-    std::system(("mkdir -p '" + path + "'").c_str());
+    std::filesystem::create_directories(path);
     return path + "/";
   }();
   return folder;

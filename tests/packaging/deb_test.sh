@@ -50,7 +50,7 @@ expected=(
   /usr/share/doc/velantrix/copyright
   /usr/share/doc/velantrix/changelog.Debian.gz
 )
-for size in 16 32 48 64 128; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/velantrix.png"); done
+for size in 16 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/velantrix.png"); done
 for path in "${expected[@]}"; do
   grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
@@ -63,16 +63,23 @@ for program in velantrix velantrix-cli; do
   [ -f "$binary" ] || continue
   file --brief "$binary" | grep -q ', stripped' || fail "$program is not stripped: $(file --brief "$binary")"
   readelf --section-headers --wide "$binary" | grep -qF '.symtab' && fail "$program keeps its symbol table"
+  readelf --dynamic "$binary" | grep -qE 'FLAGS.*BIND_NOW|FLAGS_1.*NOW' || fail "$program is not linked -z now"
+  readelf --program-headers "$binary" | grep -qF GNU_RELRO || fail "$program has no relro segment"
+  readelf --file-header "$binary" | grep -qF 'DYN (Position-Independent Executable' || fail "$program is not PIE"
+  readelf --dyn-syms --wide "$binary" | grep -qE '__[a-z_]+_chk' || fail "$program calls no fortified function"
 done
 [ -x "$work/root/usr/bin/velantrix-cli" ] &&
   { "$work/root/usr/bin/velantrix-cli" keygen --seed 1 | grep -q '^p=[0-9]' || fail "the packaged velantrix-cli does not run"; }
 
-# lintian: no errors.
+# lintian: no errors, no warning but the one a first upload gets, none of the
+# hardening tags, no section a stripped program should not keep.
 lintian --display-info --tag-display-limit 0 "$deb" >"$work/lintian" 2>"$work/lintian.err"
 echo "lintian says:"
 grep -E '^[EWIP]: ' "$work/lintian" || echo "(nothing)"
 grep -v 'running with root privileges' "$work/lintian.err"
 grep -q '^E: ' "$work/lintian" && fail "lintian reports errors"
+grep '^W: ' "$work/lintian" | grep -v ' initial-upload-closes-no-bugs ' | grep -q . && fail "lintian warns"
+grep -E ' (hardening-[a-z-]+|binary-has-unneeded-section) ' "$work/lintian" && fail "lintian: not hardened as a Debian package"
 grep -qi 'error' "$work/lintian.err" && fail "lintian failed"
 
 [ "$failures" -eq 0 ] && echo "deb: ok"

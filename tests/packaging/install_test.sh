@@ -18,7 +18,7 @@ installed=(
   share/man/man1/velantrix.1.gz
   share/man/man1/velantrix-cli.1.gz
 )
-for size in 16 32 48 64 128; do installed+=("share/icons/hicolor/${size}x${size}/apps/velantrix.png"); done
+for size in 16 32 48 64 128 256; do installed+=("share/icons/hicolor/${size}x${size}/apps/velantrix.png"); done
 
 has_symtab() { readelf --section-headers --wide "$1" | grep -qF '.symtab'; }
 

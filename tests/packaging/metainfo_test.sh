@@ -2,7 +2,8 @@
 # The AppStream metainfo passes appstreamcli validate --no-net --strict (no
 # errors, warnings or info hints; pedantic hints allowed) and says what the
 # package holds: the desktop entry's id, both programs, the version, a Chinese
-# and an English summary and description, a screenshot.
+# and an English summary and description; and it names no address on the
+# network (no homepage, contact or screenshot we do not have).
 set -u
 metainfo="$1"
 desktop="$2"
@@ -23,10 +24,10 @@ has "<binary>velantrix-cli</binary>"
 has "<release version=\"$version\""
 has '<summary xml:lang="zh_CN">'
 has '<p xml:lang="zh_CN">'
-has '<screenshot type="default">'
 has '<content_rating type="oars-1.1"'
 has '<metadata_license>CC0-1.0</metadata_license>'
 [ "$(grep -c '<summary>' "$metainfo")" -eq 1 ] || fail "no English summary"
+if grep -nE 'https?://|@|<screenshot|<url ' "$metainfo"; then fail "metainfo names an address"; fi
 
 [ "$failures" -eq 0 ] && echo "metainfo: ok"
 exit $((failures > 0))
