@@ -1,0 +1,38 @@
+#pragma once
+// Arithmetic modulo an odd p on residues in Montgomery form (v*R mod p, R a
+// power of the library's digit base): a product is one multiplication and one
+// Montgomery reduction, without a division.
+
+#include <tommath.h>
+
+#include "engine/MpInt.h"
+
+class MontgomeryField {
+ public:
+  MontgomeryField() = default;
+  MontgomeryField(const MontgomeryField&) = delete;
+  MontgomeryField& operator=(const MontgomeryField&) = delete;
+
+  // False when p is not odd and above 1, or on a library error.
+  bool Setup(const mp_int* p);
+  const mp_int* Modulus() const { return m_p; }
+
+  // out = v*R mod p for any integer v.
+  bool Enter(const mp_int* v, mp_int* out);
+  // out = v/R mod p: the plain residue of a value in Montgomery form.
+  bool Leave(const mp_int* v, mp_int* out);
+
+  // Operands below p; results below p. out may be an operand.
+  bool Mul(const mp_int* x, const mp_int* y, mp_int* out);
+  bool Sqr(const mp_int* x, mp_int* out);
+  bool Add(const mp_int* x, const mp_int* y, mp_int* out);
+  bool Sub(const mp_int* x, const mp_int* y, mp_int* out);
+
+ private:
+  bool Reduce(mp_int* out);
+
+  const mp_int* m_p = nullptr;
+  mp_digit m_rho = 0;
+  MpInt m_rModP;  // R mod p: Enter multiplies by it
+  MpInt m_product;
+};
