@@ -8,6 +8,7 @@
 
 #include <tommath.h>
 
+#include "engine/MontgomeryField.h"
 #include "engine/MpInt.h"
 
 class ChordBatch {
@@ -37,16 +38,18 @@ class ChordBatch {
   // Sets every sum whose x difference is invertible modulo p to the chord
   // sum, the same residues as PointAdd gives, and marks it chord. Sums whose
   // x difference is zero modulo p, and all of them when the product has no
-  // inverse (p not prime) or p is below 3, are left unmarked: for PointAdd.
+  // inverse (p not prime) or p is even or below 3, are left unmarked: for
+  // PointAdd. The operands may be left reduced modulo p.
   void Solve(const mp_int* p);
 
  private:
   bool Invert(const mp_int* p);
-  bool Chord(Sum& sum, const mp_int* p);
+  bool Chord(Sum& sum, const mp_int* inverse, const mp_int* p);
 
   std::unique_ptr<Sum[]> m_sums;
-  std::unique_ptr<MpInt[]> m_dx;       // x2 - x1 mod p of each sum
-  std::unique_ptr<MpInt[]> m_prefix;   // products of the non-zero dx up to each
+  std::unique_ptr<MpInt[]> m_dx;      // x2 - x1 mod p of each sum, then its inverse
+  std::unique_ptr<MpInt[]> m_prefix;  // products of the non-zero dx up to each
   std::size_t m_size = 0;
-  MpInt m_inverse, m_scratch, m_lambda;
+  MontgomeryField m_field;
+  MpInt m_inverse, m_scratch, m_lambda, m_lambdaR;
 };

@@ -19,6 +19,10 @@ class MontgomeryField {
 
   // out = v*R mod p for any integer v.
   bool Enter(const mp_int* v, mp_int* out);
+  // The same for 0 <= v < p, without a division.
+  bool EnterReduced(const mp_int* v, mp_int* out) { return Mul(v, m_rSquared.get(), out); }
+  // R mod p: 1 in Montgomery form.
+  const mp_int* One() const { return m_rModP.get(); }
   // out = v/R mod p: the plain residue of a value in Montgomery form.
   bool Leave(const mp_int* v, mp_int* out);
 
@@ -34,5 +38,6 @@ class MontgomeryField {
   const mp_int* m_p = nullptr;
   mp_digit m_rho = 0;
   MpInt m_rModP;  // R mod p: Enter multiplies by it
+  MpInt m_rSquared;  // R^2 mod p
   MpInt m_product;
 };
