@@ -1,6 +1,7 @@
-// ScalarMultiply beside the same double-and-add as a straight libtommath loop
-// (the floor) and on GMP (the yardstick); the standard test; the encryption
-// and decryption of one 8-byte key file.
+// ScalarMultiply beside its literal affine chain, the same double-and-add as a
+// straight libtommath loop and on GMP, and OpenSSL's EC_POINT_mul on the same
+// curve (the yardsticks); the standard test; the encryption and decryption of
+// one 8-byte key file.
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/DriveC.h"
+#include "bench/engine/OpenSslMultiply.h"
 #include "bench/engine/StraightLoops.h"
 #include "engine/CurveArithmetic.h"
 #include "engine/EccKeySet.h"
@@ -80,6 +82,39 @@ void BM_StraightGmpLoop(benchmark::State& state) {
   if (mpz_cmp(loop.X(), kx.get()) != 0) state.SkipWithError("wrong product");
 }
 BENCHMARK(BM_StraightGmpLoop)->Unit(benchmark::kMicrosecond);
+
+// The same product with OpenSSL's EC_POINT_mul on the same curve.
+void BM_OpenSslPointMul(benchmark::State& state) {
+  const EccKeySet& keys = BenchKeys();
+  OpenSslMultiply openssl(&keys.Gx, &keys.Gy, &keys.a, &keys.p);
+  BIGNUM* k = OpenSslMultiply::FromMp(&keys.k);
+  if (!openssl.Ready() || k == nullptr) {
+    BN_free(k);
+    state.SkipWithError("curve not made");
+    return;
+  }
+  for (auto _ : state) {
+    if (!openssl.Multiply(k)) {
+      state.SkipWithError("EC_POINT_mul");
+      break;
+    }
+  }
+  BN_free(k);
+  if (!openssl.ProductIs(&keys.Kx, &keys.Ky)) state.SkipWithError("wrong product");
+}
+BENCHMARK(BM_OpenSslPointMul)->Unit(benchmark::kMicrosecond);
+
+// The literal affine chain that ScalarMultiply stands for.
+void BM_ScalarMultiplyLiteral(benchmark::State& state) {
+  const EccKeySet& keys = BenchKeys();
+  EccKeySet out;
+  for (auto _ : state) {
+    ScalarMultiplyLiteral(&out.Kx, &out.Ky, &keys.Gx, &keys.Gy, &keys.k, &keys.a, &keys.p);
+    benchmark::DoNotOptimize(out.Kx.dp);
+  }
+  if (mp_cmp(&out.Kx, &keys.Kx) != MP_EQ) state.SkipWithError("wrong product");
+}
+BENCHMARK(BM_ScalarMultiplyLiteral)->Unit(benchmark::kMicrosecond);
 
 // A new clock second for every run, so the median covers many prime searches.
 void BM_RunStandardTest(benchmark::State& state) {
