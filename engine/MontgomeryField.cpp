@@ -6,6 +6,7 @@ bool MontgomeryField::Setup(const mp_int* p) {
   if (mp_montgomery_setup(p, &m_rho) != MP_OKAY ||
       mp_montgomery_calc_normalization(m_rModP.get(), p) != MP_OKAY ||
       mp_mulmod(m_rModP.get(), m_rModP.get(), p, m_rSquared.get()) != MP_OKAY ||
+      mp_sqr(p, m_pSquared.get()) != MP_OKAY ||
       mp_grow(m_product.get(), 2 * p->used + 2) != MP_OKAY) {
     return false;
   }
@@ -39,4 +40,15 @@ bool MontgomeryField::Add(const mp_int* x, const mp_int* y, mp_int* out) {
 bool MontgomeryField::Sub(const mp_int* x, const mp_int* y, mp_int* out) {
   if (mp_sub(x, y, out) != MP_OKAY) return false;
   return !mp_isneg(out) || mp_add(out, m_p, out) == MP_OKAY;
+}
+
+bool MontgomeryField::ReduceWide(mp_int* t, mp_int* out) {
+  if (mp_montgomery_reduce(t, m_p, m_rho) != MP_OKAY) return false;
+  mp_exch(t, out);
+  return true;
+}
+
+bool MontgomeryField::Fits(mp_digit v) {
+  if (mp_mul_d(m_p, v, m_product.get()) != MP_OKAY) return false;
+  return mp_count_bits(m_product.get()) <= MP_DIGIT_BIT * m_p->used;
 }

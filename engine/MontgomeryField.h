@@ -30,6 +30,14 @@ class MontgomeryField {
   bool Mul(const mp_int* x, const mp_int* y, mp_int* out);
   bool Sqr(const mp_int* x, mp_int* out);
   bool Add(const mp_int* x, const mp_int* y, mp_int* out);
+
+  // out = t/R mod p for 0 <= t < p*R, such as a sum of a few products of
+  // residues; t is used up.
+  bool ReduceWide(mp_int* t, mp_int* out);
+  // p^2: added to a sum so that a product may be taken off it.
+  const mp_int* PSquared() const { return m_pSquared.get(); }
+  // Whether v < R/p, so that v products of residues can be reduced at once.
+  bool Fits(mp_digit v);
   bool Sub(const mp_int* x, const mp_int* y, mp_int* out);
 
  private:
@@ -39,5 +47,6 @@ class MontgomeryField {
   mp_digit m_rho = 0;
   MpInt m_rModP;  // R mod p: Enter multiplies by it
   MpInt m_rSquared;  // R^2 mod p
+  MpInt m_pSquared;
   MpInt m_product;
 };

@@ -168,10 +168,11 @@ TEST_P(FastMultiplyRandom, EqualsTheLiteralChain) {
     const MpValue p = draw.Prime(primeBits);
     MpValue gx = draw.Below(p), gy = draw.Below(p);
     MpValue a = draw.Below(p);
-    if (shape == 4) gy = MpValue();                  // y = 0
+    if (shape == 4) gy = MpValue();                             // y = 0
     if (shape == 5) a = a + p.ShiftedLeft(draw.Between(0, 3));  // A >= P
-    if (shape == 6) gx = gx + p;                     // not reduced
-    if (shape == 7) gy = Negated(gy);                // negative
+    if (shape == 6) gx = gx + p;                                // not reduced
+    if (shape == 7) gy = Negated(gy);                           // negative
+    if (shape >= 8) a = draw.Bits(draw.Between(0, 30));         // a small a, as key sets have
     const MpValue k = draw.Bits(draw.Between(0, 200));
     const std::string label = "case " + std::to_string(i) + " of seed " + std::to_string(Seed) + ": p = " +
                               p.Decimal() + ", a = " + a.Decimal() + ", G = (" + gx.Decimal() + ", " + gy.Decimal() +
