@@ -3,6 +3,7 @@
 // curve (the yardsticks); the standard test; the encryption and decryption of
 // one 8-byte key file.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,10 @@ const EccKeySet& BenchKeys() {
   return keys;
 }
 
+// The fastest of the repetitions: on a shared machine the others carry the
+// waits for other work.
+double Fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
 class GmpValue {
  public:
   explicit GmpValue(const mp_int* v) {
@@ -58,7 +63,7 @@ void BM_ScalarMultiply(benchmark::State& state) {
   }
   if (mp_cmp(&out.Kx, &keys.Kx) != MP_EQ) state.SkipWithError("wrong product");
 }
-BENCHMARK(BM_ScalarMultiply)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScalarMultiply)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 void BM_StraightTommathLoop(benchmark::State& state) {
   const EccKeySet& keys = BenchKeys();
@@ -69,7 +74,7 @@ void BM_StraightTommathLoop(benchmark::State& state) {
   }
   if (mp_cmp(loop.X(), &keys.Kx) != MP_EQ) state.SkipWithError("wrong product");
 }
-BENCHMARK(BM_StraightTommathLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StraightTommathLoop)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 void BM_StraightGmpLoop(benchmark::State& state) {
   const EccKeySet& keys = BenchKeys();
@@ -81,7 +86,7 @@ void BM_StraightGmpLoop(benchmark::State& state) {
   }
   if (mpz_cmp(loop.X(), kx.get()) != 0) state.SkipWithError("wrong product");
 }
-BENCHMARK(BM_StraightGmpLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StraightGmpLoop)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // The same product with OpenSSL's EC_POINT_mul on the same curve.
 void BM_OpenSslPointMul(benchmark::State& state) {
@@ -102,7 +107,7 @@ void BM_OpenSslPointMul(benchmark::State& state) {
   BN_free(k);
   if (!openssl.ProductIs(&keys.Kx, &keys.Ky)) state.SkipWithError("wrong product");
 }
-BENCHMARK(BM_OpenSslPointMul)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenSslPointMul)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // The literal affine chain that ScalarMultiply stands for.
 void BM_ScalarMultiplyLiteral(benchmark::State& state) {
@@ -114,7 +119,7 @@ void BM_ScalarMultiplyLiteral(benchmark::State& state) {
   }
   if (mp_cmp(&out.Kx, &keys.Kx) != MP_EQ) state.SkipWithError("wrong product");
 }
-BENCHMARK(BM_ScalarMultiplyLiteral)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScalarMultiplyLiteral)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // A new clock second for every run, so the median covers many prime searches.
 void BM_RunStandardTest(benchmark::State& state) {
@@ -128,7 +133,7 @@ void BM_RunStandardTest(benchmark::State& state) {
   }
   SetStandardTestClock({});
 }
-BENCHMARK(BM_RunStandardTest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunStandardTest)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 void BM_EncryptDecryptKeyFile(benchmark::State& state) {
   std::string root = (std::filesystem::temp_directory_path() / "velantrix-bench-XXXXXX").string();
@@ -159,7 +164,7 @@ void BM_EncryptDecryptKeyFile(benchmark::State& state) {
   std::filesystem::remove_all(root, ignored);
   unsetenv("VELANTRIX_DRIVE_C");
 }
-BENCHMARK(BM_EncryptDecryptKeyFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncryptDecryptKeyFile)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 
