@@ -14,8 +14,7 @@ bool Reduce(mp_int* v, const mp_int* p) {
 
 }  // namespace
 
-ChordBatch::ChordBatch()
-    : m_sums(new Sum[Capacity]), m_dx(new MpInt[Capacity]), m_prefix(new MpInt[Capacity]) {}
+ChordBatch::ChordBatch() : m_sums(new Sum[Capacity]), m_dx(new MpInt[Capacity]), m_prefix(new MpInt[Capacity]) {}
 
 ChordBatch::Sum& ChordBatch::Next() {
   Sum& sum = m_sums[m_size++];

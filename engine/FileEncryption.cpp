@@ -133,8 +133,8 @@ void GroupIntegers(const unsigned char* group, std::size_t length, mp_int* m1, m
 }
 
 // Each group's sum on its own, told to the observer.
-std::uint64_t EncryptPerGroup(const mp_int* c1x, const mp_int* c1y, const mp_int* sx, const mp_int* sy,
-                              const mp_int* a, const mp_int* p, ChunkReader& reader, StreamWriter& writer,
+std::uint64_t EncryptPerGroup(const mp_int* c1x, const mp_int* c1y, const mp_int* sx, const mp_int* sy, const mp_int* a,
+                              const mp_int* p, ChunkReader& reader, StreamWriter& writer,
                               EncryptionObserver* observer) {
   MpInt m1, m2, c2x, c2y;
   PointAddWorkspace sum;
@@ -161,8 +161,8 @@ std::uint64_t EncryptPerGroup(const mp_int* c1x, const mp_int* c1y, const mp_int
 // The same records, the sums of up to ChordBatch::Capacity groups sharing one
 // inversion. A group whose sum is not a chord with an inverse takes PointAdd,
 // which leaves C2 as the group before left it when the sum has no value.
-std::uint64_t EncryptBatched(const mp_int* c1x, const mp_int* c1y, const mp_int* sx, const mp_int* sy,
-                             const mp_int* a, const mp_int* p, ChunkReader& reader, StreamWriter& writer) {
+std::uint64_t EncryptBatched(const mp_int* c1x, const mp_int* c1y, const mp_int* sx, const mp_int* sy, const mp_int* a,
+                             const mp_int* p, ChunkReader& reader, StreamWriter& writer) {
   MpInt c2x, c2y;
   PointAddWorkspace single;
   ChordBatch batch;
@@ -195,8 +195,8 @@ std::uint64_t EncryptBatched(const mp_int* c1x, const mp_int* c1y, const mp_int*
         single.Add(sum.x1.get(), sum.y1.get(), sx, sy, c2x.get(), c2y.get(), a, p);
       }
       for (const mp_int* record : std::initializer_list<const mp_int*>{c2x.get(), c2y.get(), c1x, c1y}) {
-      writer.Record(record);
-    }
+        writer.Record(record);
+      }
       if (writer.Failed()) return groups;
     }
     batch.Clear();
@@ -218,9 +218,8 @@ FileOutcome EncryptWith(const mp_int* r, const mp_int* Kx, const mp_int* Ky, con
   ChunkReader reader(in, progress);
   StreamWriter writer(out);
   const std::uint64_t groups =
-      observer != nullptr
-          ? EncryptPerGroup(c1x.get(), c1y.get(), sx.get(), sy.get(), a, p, reader, writer, observer)
-          : EncryptBatched(c1x.get(), c1y.get(), sx.get(), sy.get(), a, p, reader, writer);
+      observer != nullptr ? EncryptPerGroup(c1x.get(), c1y.get(), sx.get(), sy.get(), a, p, reader, writer, observer)
+                          : EncryptBatched(c1x.get(), c1y.get(), sx.get(), sy.get(), a, p, reader, writer);
   reader.ReportEnd();
   return StreamOutcome(reader, writer, groups, 0);
 }

@@ -82,7 +82,8 @@ class JacobianChain {
         !f.ReduceWide(w1, s)) {
       return false;
     }
-    if (mp_mul(m_y.get(), m_z.get(), w1) != MP_OKAY || mp_mul_2d(w1, 1, w1) != MP_OKAY || !f.ReduceWide(w1, m_z.get())) {
+    if (mp_mul(m_y.get(), m_z.get(), w1) != MP_OKAY || mp_mul_2d(w1, 1, w1) != MP_OKAY ||
+        !f.ReduceWide(w1, m_z.get())) {
       return false;
     }
     if (!f.Sqr(m, m_x.get()) || !f.Sub(m_x.get(), s, m_x.get()) || !f.Sub(m_x.get(), s, m_x.get())) return false;

@@ -3,11 +3,9 @@
 bool MontgomeryField::Setup(const mp_int* p) {
   m_p = nullptr;
   if (mp_isneg(p) || mp_cmp_d(p, 1u) != MP_GT || !mp_isodd(p)) return false;
-  if (mp_montgomery_setup(p, &m_rho) != MP_OKAY ||
-      mp_montgomery_calc_normalization(m_rModP.get(), p) != MP_OKAY ||
+  if (mp_montgomery_setup(p, &m_rho) != MP_OKAY || mp_montgomery_calc_normalization(m_rModP.get(), p) != MP_OKAY ||
       mp_mulmod(m_rModP.get(), m_rModP.get(), p, m_rSquared.get()) != MP_OKAY ||
-      mp_sqr(p, m_pSquared.get()) != MP_OKAY ||
-      mp_grow(m_product.get(), 2 * p->used + 2) != MP_OKAY) {
+      mp_sqr(p, m_pSquared.get()) != MP_OKAY || mp_grow(m_product.get(), 2 * p->used + 2) != MP_OKAY) {
     return false;
   }
   m_p = p;

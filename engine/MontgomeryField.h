@@ -45,7 +45,7 @@ class MontgomeryField {
 
   const mp_int* m_p = nullptr;
   mp_digit m_rho = 0;
-  MpInt m_rModP;  // R mod p: Enter multiplies by it
+  MpInt m_rModP;     // R mod p: Enter multiplies by it
   MpInt m_rSquared;  // R^2 mod p
   MpInt m_pSquared;
   MpInt m_product;

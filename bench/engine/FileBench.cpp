@@ -180,12 +180,12 @@ void BM_DecryptFilePerGroup(benchmark::State& state) { RunFileBenchmark(state, K
 double Fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
 // One group: the fixed cost. Then 400 KB, 4 MB and 32 MB.
-#define FILE_SIZES(bench)            \
-  BENCHMARK(bench)                   \
-      ->Arg(OneGroup)                \
-      ->Arg(400'000)                 \
-      ->Arg(4'000'000)               \
-      ->Arg(32'000'000)              \
+#define FILE_SIZES(bench)             \
+  BENCHMARK(bench)                    \
+      ->Arg(OneGroup)                 \
+      ->Arg(400'000)                  \
+      ->Arg(4'000'000)                \
+      ->Arg(32'000'000)               \
       ->Unit(benchmark::kMillisecond) \
       ->ComputeStatistics("min", Fastest)
 FILE_SIZES(BM_EncryptFile);

@@ -76,8 +76,7 @@ Keys KeysFrom(const EccKeySet& set) {
 
 Keys SmallKeys(const char* p) {
   Keys keys{MpValue(p), MpValue(5u), MpValue(3u), MpValue(7u), Copy(&FixedKeySet().k), {}, {}};
-  ScalarMultiply(keys.kx.get(), keys.ky.get(), keys.gx.get(), keys.gy.get(), keys.k.get(), keys.a.get(),
-                 keys.p.get());
+  ScalarMultiply(keys.kx.get(), keys.ky.get(), keys.gx.get(), keys.gy.get(), keys.k.get(), keys.a.get(), keys.p.get());
   return keys;
 }
 
@@ -85,8 +84,8 @@ StreamRun Encrypt(const Keys& keys, const Bytes& message, bool perGroup) {
   IgnoreEncryption observer;
   std::srand(7);  // the same r both ways
   return Through(message, [&](FILE* in, FILE* out) {
-    return EccEncryptStream(keys.kx.get(), keys.ky.get(), keys.gx.get(), keys.gy.get(), keys.a.get(), keys.p.get(),
-                            in, out, {}, perGroup ? &observer : nullptr);
+    return EccEncryptStream(keys.kx.get(), keys.ky.get(), keys.gx.get(), keys.gy.get(), keys.a.get(), keys.p.get(), in,
+                            out, {}, perGroup ? &observer : nullptr);
   });
 }
 
@@ -145,8 +144,8 @@ TEST(BatchedFiles, DamagedFilesGiveTheSameBytesAsGroupByGroup) {
   const Bytes good = Encrypt(keys, Message(30000), false).bytes;
   std::srand(8);
   const StreamRun other = Through(Message(30000), [&](FILE* in, FILE* out) {
-    return EccEncryptStream(keys.kx.get(), keys.ky.get(), keys.gx.get(), keys.gy.get(), keys.a.get(), keys.p.get(),
-                            in, out);
+    return EccEncryptStream(keys.kx.get(), keys.ky.get(), keys.gx.get(), keys.gy.get(), keys.a.get(), keys.p.get(), in,
+                            out);
   });
   struct Case {
     std::string name;

@@ -85,8 +85,7 @@ const TableCase TableCases[] = {
     {"compositeModulus", "91", "2", "3", "6", "77"},
     {"compositeModulusLarge", "1000000016000000063", "5", "123456789", "987654321", "31415926535897932384626"},
     {"modulusOne", "1", "0", "0", "0", "5"},
-    {"longScalar", "65537", "3", "12345", "54321",
-     "1606938044258990275541962092341162602522202993782792835301375"},
+    {"longScalar", "65537", "3", "12345", "54321", "1606938044258990275541962092341162602522202993782792835301375"},
 };
 
 void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
@@ -174,9 +173,9 @@ TEST_P(FastMultiplyRandom, EqualsTheLiteralChain) {
     if (shape == 7) gy = Negated(gy);                           // negative
     if (shape >= 8) a = draw.Bits(draw.Between(0, 30));         // a small a, as key sets have
     const MpValue k = draw.Bits(draw.Between(0, 200));
-    const std::string label = "case " + std::to_string(i) + " of seed " + std::to_string(Seed) + ": p = " +
-                              p.Decimal() + ", a = " + a.Decimal() + ", G = (" + gx.Decimal() + ", " + gy.Decimal() +
-                              "), k = " + k.Decimal();
+    const std::string label = "case " + std::to_string(i) + " of seed " + std::to_string(Seed) +
+                              ": p = " + p.Decimal() + ", a = " + a.Decimal() + ", G = (" + gx.Decimal() + ", " +
+                              gy.Decimal() + "), k = " + k.Decimal();
     const bool fast = ExpectSame(gx, gy, k, a, p, label);
     (fast ? jacobian : literal) += 1;
     // Over a large prime with G reduced, a chain that meets the point at
