@@ -1,5 +1,6 @@
 #include "engine/CurveArithmetic.h"
 
+#include "engine/JacobianMultiply.h"
 #include "engine/MultiplyChain.h"
 #include "engine/PointAddWorkspace.h"
 
@@ -19,9 +20,16 @@ int PointAdd(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int*
   return 1;
 }
 
+MultiplyReport ScalarMultiplyLiteral(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k,
+                                     const mp_int* a, const mp_int* p) {
+  return multiply_chain::Run(xOut, yOut, gx, gy, k, a, p, [](int, bool, bool, bool, const auto&, const auto&) {});
+}
+
+// Every step of a chain that the Jacobian path stands for has a value.
 MultiplyReport ScalarMultiplyReporting(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k,
                                        const mp_int* a, const mp_int* p) {
-  return multiply_chain::Run(xOut, yOut, gx, gy, k, a, p, [](int, bool, bool, bool, const auto&, const auto&) {});
+  if (JacobianMultiply(xOut, yOut, gx, gy, k, a, p)) return {};
+  return ScalarMultiplyLiteral(xOut, yOut, gx, gy, k, a, p);
 }
 
 bool ScalarMultiply(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k, const mp_int* a,

@@ -36,5 +36,12 @@ struct MultiplyReport {
 };
 
 // ScalarMultiply, with the same result, and the report of its steps.
+// Computed in Jacobian coordinates where that gives the same point and report
+// (see JacobianMultiply.h), by the literal chain otherwise.
 MultiplyReport ScalarMultiplyReporting(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k,
                                        const mp_int* a, const mp_int* p);
+
+// The definition of the two above: the chain of 159 positions, one affine
+// PointAdd per sum, as the traces show it.
+MultiplyReport ScalarMultiplyLiteral(mp_int* xOut, mp_int* yOut, const mp_int* gx, const mp_int* gy, const mp_int* k,
+                                     const mp_int* a, const mp_int* p);

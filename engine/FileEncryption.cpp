@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <initializer_list>
+#include <new>
 
 #include "base/OpenFiles.h"
 #include "base/OwnerOnlyFile.h"
+#include "engine/ChordBatch.h"
 #include "engine/ChunkReader.h"
 #include "engine/CurveArithmetic.h"
 #include "engine/FileObserver.h"
@@ -100,17 +103,21 @@ class FilePair {
   FileOutcome m_opened;
 };
 
-// One r for the whole file, so C1 and the secret point S serve every group.
-FileOutcome EncryptWith(const mp_int* r, const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy,
-                        const mp_int* a, const mp_int* p, FILE* in, FILE* out, const FileProgress& progress,
-                        EncryptionObserver* observer) {
-  MpInt c1x, c1y, sx, sy, m1, m2, c2x, c2y;
-  ScalarMultiply(c1x.get(), c1y.get(), Gx, Gy, r, a, p);
-  ScalarMultiply(sx.get(), sy.get(), Kx, Ky, r, a, p);
-  if (observer != nullptr) observer->OnSecret(r, c1x.get(), c1y.get(), sx.get(), sy.get());
+// The message integers of one group of `length` bytes.
+void GroupIntegers(const unsigned char* group, std::size_t length, mp_int* m1, mp_int* m2) {
+  PieceToInt(m1, group, std::min(length, PieceBytes));
+  if (length > PieceBytes) {
+    PieceToInt(m2, group + PieceBytes, length - PieceBytes);
+  } else {
+    mp_zero(m2);
+  }
+}
 
-  ChunkReader reader(in, progress);
-  StreamWriter writer(out);
+// Each group's sum on its own, told to the observer.
+std::uint64_t EncryptPerGroup(const mp_int* c1x, const mp_int* c1y, const mp_int* sx, const mp_int* sy, const mp_int* a,
+                              const mp_int* p, ChunkReader& reader, StreamWriter& writer,
+                              EncryptionObserver* observer) {
+  MpInt m1, m2, c2x, c2y;
   PointAddWorkspace sum;
   std::uint64_t groups = 0;
   std::array<unsigned char, GroupBytes> group{};
@@ -118,20 +125,82 @@ FileOutcome EncryptWith(const mp_int* r, const mp_int* Kx, const mp_int* Ky, con
     const std::size_t length = reader.Read(group.data(), GroupBytes);
     if (length == 0) break;
     ++groups;
-    PieceToInt(m1.get(), group.data(), std::min(length, PieceBytes));
-    if (length > PieceBytes) {
-      PieceToInt(m2.get(), group.data() + PieceBytes, length - PieceBytes);
-    } else {
-      mp_zero(m2.get());
+    GroupIntegers(group.data(), length, m1.get(), m2.get());
+    const bool added = sum.Add(m1.get(), m2.get(), sx, sy, c2x.get(), c2y.get(), a, p);
+    for (const mp_int* record : std::initializer_list<const mp_int*>{c2x.get(), c2y.get(), c1x, c1y}) {
+      writer.Record(record);
     }
-    const bool added = sum.Add(m1.get(), m2.get(), sx.get(), sy.get(), c2x.get(), c2y.get(), a, p);
-    for (const mp_int* record : {c2x.get(), c2y.get(), c1x.get(), c1y.get()}) writer.Record(record);
     if (observer != nullptr) {
       observer->OnGroup({groups - 1, group.data(), length, m1.get(), m2.get(), added, added ? sum.Lambda() : nullptr,
                          c2x.get(), c2y.get()});
     }
     if (writer.Failed() || length < GroupBytes) break;
   }
+  return groups;
+}
+
+// The same records, the sums of up to ChordBatch::Capacity groups sharing one
+// inversion. A group whose sum is not a chord with an inverse takes PointAdd,
+// which leaves C2 as the group before left it when the sum has no value.
+std::uint64_t EncryptBatched(const mp_int* c1x, const mp_int* c1y, const mp_int* sx, const mp_int* sy, const mp_int* a,
+                             const mp_int* p, ChunkReader& reader, StreamWriter& writer) {
+  MpInt c2x, c2y;
+  PointAddWorkspace single;
+  ChordBatch batch;
+  std::uint64_t groups = 0;
+  std::array<unsigned char, GroupBytes> group{};
+  bool ended = false;
+  while (!ended) {
+    while (!batch.Full()) {
+      const std::size_t length = reader.Read(group.data(), GroupBytes);
+      if (length == 0) {
+        ended = true;
+        break;
+      }
+      ChordBatch::Sum& next = batch.Next();
+      GroupIntegers(group.data(), length, next.x1.get(), next.y1.get());
+      if (mp_copy(sx, next.x2.get()) != MP_OKAY || mp_copy(sy, next.y2.get()) != MP_OKAY) throw std::bad_alloc();
+      if (length < GroupBytes) {
+        ended = true;
+        break;
+      }
+    }
+    batch.Solve(p);
+    for (std::size_t i = 0; i < batch.Size(); ++i) {
+      ChordBatch::Sum& sum = batch.At(i);
+      ++groups;
+      if (sum.chord) {
+        mp_exch(sum.x3.get(), c2x.get());
+        mp_exch(sum.y3.get(), c2y.get());
+      } else {
+        single.Add(sum.x1.get(), sum.y1.get(), sx, sy, c2x.get(), c2y.get(), a, p);
+      }
+      for (const mp_int* record : std::initializer_list<const mp_int*>{c2x.get(), c2y.get(), c1x, c1y}) {
+        writer.Record(record);
+      }
+      if (writer.Failed()) return groups;
+    }
+    batch.Clear();
+  }
+  return groups;
+}
+
+// One r for the whole file, so C1 and the secret point S serve every group.
+// An observer is told every group's slope, so an observed run sums group by
+// group.
+FileOutcome EncryptWith(const mp_int* r, const mp_int* Kx, const mp_int* Ky, const mp_int* Gx, const mp_int* Gy,
+                        const mp_int* a, const mp_int* p, FILE* in, FILE* out, const FileProgress& progress,
+                        EncryptionObserver* observer) {
+  MpInt c1x, c1y, sx, sy;
+  ScalarMultiply(c1x.get(), c1y.get(), Gx, Gy, r, a, p);
+  ScalarMultiply(sx.get(), sy.get(), Kx, Ky, r, a, p);
+  if (observer != nullptr) observer->OnSecret(r, c1x.get(), c1y.get(), sx.get(), sy.get());
+
+  ChunkReader reader(in, progress);
+  StreamWriter writer(out);
+  const std::uint64_t groups =
+      observer != nullptr ? EncryptPerGroup(c1x.get(), c1y.get(), sx.get(), sy.get(), a, p, reader, writer, observer)
+                          : EncryptBatched(c1x.get(), c1y.get(), sx.get(), sy.get(), a, p, reader, writer);
   reader.ReportEnd();
   return StreamOutcome(reader, writer, groups, 0);
 }
@@ -171,8 +240,65 @@ FileOutcome EccEncryptStream(const mp_int* Kx, const mp_int* Ky, const mp_int* G
   return EncryptWith(r.get(), Kx, Ky, Gx, Gy, a, p, in, out, progress, observer);
 }
 
+namespace {
+
+// The groups that decryption has read and not yet written; their sums are
+// made together when the batch is full or the records end.
+class DecryptionBatch {
+ public:
+  DecryptionBatch(const mp_int* a, const mp_int* p, StreamWriter& writer, std::uint64_t& groups,
+                  std::uint64_t& failedGroups)
+      : m_a(a), m_p(p), m_writer(writer), m_groups(groups), m_failedGroups(failedGroups) {}
+
+  // Takes the group's records and T; false once a write has failed.
+  bool Add(const mp_int* c2x, const mp_int* c2y, const mp_int* tx, const mp_int* negatedTy) {
+    ChordBatch::Sum& sum = m_batch.Next();
+    if (mp_copy(c2x, sum.x1.get()) != MP_OKAY || mp_copy(c2y, sum.y1.get()) != MP_OKAY ||
+        mp_copy(tx, sum.x2.get()) != MP_OKAY || mp_copy(negatedTy, sum.y2.get()) != MP_OKAY) {
+      throw std::bad_alloc();
+    }
+    return !m_batch.Full() || Flush();
+  }
+
+  // Writes every group read; false when a write failed.
+  bool Flush() {
+    m_batch.Solve(m_p);
+    for (std::size_t i = 0; i < m_batch.Size(); ++i) {
+      ChordBatch::Sum& sum = m_batch.At(i);
+      ++m_groups;
+      mp_int* m1 = sum.x3.get();
+      mp_int* m2 = sum.y3.get();
+      if (!sum.chord) {
+        mp_zero(m1);
+        mp_zero(m2);
+        m_single.Add(sum.x1.get(), sum.y1.get(), sum.x2.get(), sum.y2.get(), m1, m2, m_a, m_p);
+      }
+      if (!(CarriesMarkedPiece(m1) && (mp_iszero(m2) || CarriesMarkedPiece(m2)))) ++m_failedGroups;
+      for (const mp_int* m : {m1, m2}) {
+        m_writer.Write(m_bytes.data(), static_cast<std::size_t>(IntToBytes(m, m_bytes.data(), RecordBufferSize)));
+      }
+      if (m_writer.Failed()) break;
+    }
+    m_batch.Clear();
+    return !m_writer.Failed();
+  }
+
+ private:
+  const mp_int* m_a;
+  const mp_int* m_p;
+  StreamWriter& m_writer;
+  std::uint64_t& m_groups;
+  std::uint64_t& m_failedGroups;
+  ChordBatch m_batch;
+  PointAddWorkspace m_single;
+  std::array<unsigned char, RecordBufferSize> m_bytes{};
+};
+
+}  // namespace
+
 // The loop ends at the first group whose C2x record is empty: after the last
-// group, the end of the input.
+// group, the end of the input. Without an observer, the sums of many groups
+// share one inversion; the bytes are the same.
 FileOutcome EccDecryptStream(const mp_int* k, const mp_int* a, const mp_int* p, FILE* in, FILE* out,
                              const FileProgress& progress, DecryptionObserver* observer) {
   ChunkReader reader(in, progress);
@@ -190,6 +316,8 @@ FileOutcome EccDecryptStream(const mp_int* k, const mp_int* a, const mp_int* p, 
   std::uint64_t groups = 0;
   std::uint64_t failedGroups = 0;
   std::optional<std::uint64_t> unendedAt;
+  std::optional<DecryptionBatch> batch;
+  if (observer == nullptr) batch.emplace(a, p, writer, groups, failedGroups);
   while (!reader.Ended()) {
     int c2xLength = 0;
     for (mp_int* record : {c2x.get(), c2y.get(), c1x.get(), c1y.get()}) {
@@ -202,11 +330,17 @@ FileOutcome EccDecryptStream(const mp_int* k, const mp_int* a, const mp_int* p, 
       if (record == c2x.get()) c2xLength = length;
     }
     if (unendedAt || c2xLength == 0) break;
-    ++groups;
     if (!shared.For(c1x.get(), c1y.get(), k, a, p)) {
+      if (batch && !batch->Flush()) break;
+      ++groups;
       ++failedGroups;
       break;
     }
+    if (batch) {
+      if (!batch->Add(c2x.get(), c2y.get(), shared.X(), shared.NegatedY())) break;
+      continue;
+    }
+    ++groups;
     // A sum without a value (no inverse modulo p) leaves nothing to write.
     mp_zero(m1.get());
     mp_zero(m2.get());
@@ -216,12 +350,13 @@ FileOutcome EccDecryptStream(const mp_int* k, const mp_int* a, const mp_int* p, 
     for (const mp_int* m : {m1.get(), m2.get()}) {
       writer.Write(bytes.data(), static_cast<std::size_t>(IntToBytes(m, bytes.data(), RecordBufferSize)));
     }
-    if (observer != nullptr) {
-      observer->OnGroup({groups - 1, c2x.get(), c2y.get(), c1x.get(), c1y.get(), shared.X(), shared.NegatedY(),
-                         shared.Computed(), added, added ? sum.Lambda() : nullptr, m1.get(), m2.get(), carries});
-    }
+    observer->OnGroup({groups - 1, c2x.get(), c2y.get(), c1x.get(), c1y.get(), shared.X(), shared.NegatedY(),
+                       shared.Computed(), added, added ? sum.Lambda() : nullptr, m1.get(), m2.get(), carries});
     if (writer.Failed()) break;
   }
+  if (batch && !writer.Failed()) batch->Flush();
+  // Reading stops at a failed write: a record read ahead of it does not count.
+  if (writer.Failed()) unendedAt.reset();
   reader.ReportEnd();
   FileOutcome outcome = StreamOutcome(reader, writer, groups, failedGroups);
   outcome.unendedRecordAt = unendedAt;

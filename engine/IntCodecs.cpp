@@ -20,10 +20,7 @@ int IntToBytes(const mp_int* v, unsigned char* out, int capacity) {
   const int limbs = LimbCount(v);
   const int length = 7 * (limbs / 2) + 3 * (limbs % 2);
   const int written = std::min(length, std::max(capacity, 0));
-  const std::vector<unsigned char> bytes = MagnitudeBytes(v);
-  for (int i = 0; i < written; ++i) {
-    out[i] = static_cast<std::size_t>(i) < bytes.size() ? bytes[i] : 0;
-  }
+  for (int i = 0; i < written; ++i) out[i] = ByteAt(v, i);
   for (int position = written - 1; position > 0; --position) {
     if (out[position] == RecordMarker) return position;
   }
@@ -32,19 +29,21 @@ int IntToBytes(const mp_int* v, unsigned char* out, int capacity) {
 
 // ---------------------------------------------------------------- records
 
+// Written through a buffer on the stack, in runs of RecordMaxWords words.
 int WriteIntRecord(const mp_int* v, FILE* file) {
-  const std::vector<unsigned char> bytes = MagnitudeBytes(v);
+  std::array<unsigned char, 4 * RecordMaxWords + 1> record;
   const int limbs = LimbCount(v);
-  std::vector<unsigned char> record;
-  record.reserve(4 * static_cast<std::size_t>(limbs) + 1);
+  std::size_t filled = 0;
   for (int i = 0; i < limbs; ++i) {
-    const std::uint32_t limb = LimbAt(bytes, i);
-    for (int shift = 24; shift >= 0; shift -= 8) {
-      record.push_back(static_cast<unsigned char>(limb >> shift));
+    if (filled == 4 * RecordMaxWords) {
+      if (std::fwrite(record.data(), 1, filled, file) != filled) return EOF;
+      filled = 0;
     }
+    const std::uint32_t limb = LimbAt(v, i);
+    for (int shift = 24; shift >= 0; shift -= 8) record[filled++] = static_cast<unsigned char>(limb >> shift);
   }
-  record.push_back(RecordMarker);
-  return std::fwrite(record.data(), 1, record.size(), file) == record.size() ? 0 : EOF;
+  record[filled++] = RecordMarker;
+  return std::fwrite(record.data(), 1, filled, file) == filled ? 0 : EOF;
 }
 
 int ReadIntRecordLength(FILE* file, mp_int* target) {
@@ -53,24 +52,42 @@ int ReadIntRecordLength(FILE* file, mp_int* target) {
 
 void ReadIntRecord(FILE* file, mp_int* target) { ReadIntRecordLength(file, target); }
 
-int WordsToInt(mp_int* target, const unsigned char* record, int m) {
-  const int words = m > 0 ? m / 4 : 0;
+namespace {
+
+// word(0) + word(1)*2^28 + ... as little-endian bytes.
+void WordsToBytes(const unsigned char* record, int words, unsigned char* bytes, std::size_t size) {
+  std::fill_n(bytes, size, 0);
   // Each word is added at bit 28*j with carries, so an over-wide word simply
   // overlaps the one above it.
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(words) * LimbBits / 8 + 6, 0);
   for (int j = 0; j < words; ++j) {
     const unsigned char* w = record + 4 * j;
     const std::uint64_t word =
         (std::uint64_t{w[0]} << 24) | (std::uint64_t{w[1]} << 16) | (std::uint64_t{w[2]} << 8) | std::uint64_t{w[3]};
     const std::size_t first = static_cast<std::size_t>(j) * LimbBits / 8;
     std::uint64_t carry = word << (static_cast<unsigned>(j) * LimbBits % 8);
-    for (std::size_t i = first; carry != 0 && i < bytes.size(); ++i) {
+    for (std::size_t i = first; carry != 0 && i < size; ++i) {
       carry += bytes[i];
       bytes[i] = static_cast<unsigned char>(carry & 0xFF);
       carry >>= 8;
     }
   }
-  return SetFromBytes(target, bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+// On the stack for every record that ReadIntRecord keeps; longer ones are
+// only ever passed in directly.
+int WordsToInt(mp_int* target, const unsigned char* record, int m) {
+  const int words = m > 0 ? m / 4 : 0;
+  const std::size_t size = static_cast<std::size_t>(words) * LimbBits / 8 + 6;
+  std::array<unsigned char, RecordMaxWords * LimbBits / 8 + 6> stack;
+  if (size <= stack.size()) {
+    WordsToBytes(record, words, stack.data(), size);
+    return SetFromBytes(target, stack.data(), size);
+  }
+  std::vector<unsigned char> bytes(size);
+  WordsToBytes(record, words, bytes.data(), size);
+  return SetFromBytes(target, bytes.data(), size);
 }
 
 // ---------------------------------------------------------------- text

@@ -54,7 +54,7 @@ int WordsToInt(mp_int* target, const unsigned char* record, int m);
 template <class NextByte>
 int ReadIntRecordLengthFrom(NextByte&& next, mp_int* target) {
   constexpr long KeptBytes = 4L * RecordMaxWords;
-  std::array<unsigned char, RecordBufferSize> buffer{};
+  std::array<unsigned char, RecordBufferSize> buffer;  // only the kept bytes are read
   long position = 0;
   bool ended = true;
   for (;;) {

@@ -1,7 +1,6 @@
 #include "engine/MessagePieces.h"
 
 #include <array>
-#include <vector>
 
 #include "engine/IntCodecs.h"
 #include "engine/LimbBytes.h"
@@ -16,6 +15,6 @@ int PieceToInt(mp_int* target, const unsigned char* piece, std::size_t length) {
 
 bool CarriesMarkedPiece(const mp_int* v) {
   if (mp_isneg(v)) return false;
-  const std::vector<unsigned char> bytes = MagnitudeBytes(v);
-  return bytes.size() >= 2 && bytes.size() <= PieceBytes + 1 && bytes.back() == RecordMarker;
+  const long count = ByteCount(v);
+  return count >= 2 && count <= static_cast<long>(PieceBytes) + 1 && ByteAt(v, count - 1) == RecordMarker;
 }

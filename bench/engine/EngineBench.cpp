@@ -1,7 +1,9 @@
-// ScalarMultiply beside the same double-and-add as a straight libtommath loop
-// (the floor) and on GMP (the yardstick); the standard test; the encryption
-// and decryption of one 8-byte key file.
+// ScalarMultiply beside its literal affine chain, the same double-and-add as a
+// straight libtommath loop and on GMP, and OpenSSL's EC_POINT_mul on the same
+// curve (the yardsticks); the standard test; the encryption and decryption of
+// one 8-byte key file.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/engine/OpenSslMultiply.h"
 #include "bench/engine/StraightLoops.h"
 #include "engine/CurveArithmetic.h"
 #include "engine/EccKeySet.h"
@@ -27,6 +30,10 @@ const EccKeySet& BenchKeys() {
   }
   return keys;
 }
+
+// The fastest of the repetitions: on a shared machine the others carry the
+// waits for other work.
+double Fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
 class GmpValue {
  public:
@@ -55,7 +62,7 @@ void BM_ScalarMultiply(benchmark::State& state) {
   }
   if (mp_cmp(&out.Kx, &keys.Kx) != MP_EQ) state.SkipWithError("wrong product");
 }
-BENCHMARK(BM_ScalarMultiply)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScalarMultiply)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 void BM_StraightTommathLoop(benchmark::State& state) {
   const EccKeySet& keys = BenchKeys();
@@ -66,7 +73,7 @@ void BM_StraightTommathLoop(benchmark::State& state) {
   }
   if (mp_cmp(loop.X(), &keys.Kx) != MP_EQ) state.SkipWithError("wrong product");
 }
-BENCHMARK(BM_StraightTommathLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StraightTommathLoop)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 void BM_StraightGmpLoop(benchmark::State& state) {
   const EccKeySet& keys = BenchKeys();
@@ -78,7 +85,40 @@ void BM_StraightGmpLoop(benchmark::State& state) {
   }
   if (mpz_cmp(loop.X(), kx.get()) != 0) state.SkipWithError("wrong product");
 }
-BENCHMARK(BM_StraightGmpLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StraightGmpLoop)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+// The same product with OpenSSL's EC_POINT_mul on the same curve.
+void BM_OpenSslPointMul(benchmark::State& state) {
+  const EccKeySet& keys = BenchKeys();
+  OpenSslMultiply openssl(&keys.Gx, &keys.Gy, &keys.a, &keys.p);
+  BIGNUM* k = OpenSslMultiply::FromMp(&keys.k);
+  if (!openssl.Ready() || k == nullptr) {
+    BN_free(k);
+    state.SkipWithError("curve not made");
+    return;
+  }
+  for (auto _ : state) {
+    if (!openssl.Multiply(k)) {
+      state.SkipWithError("EC_POINT_mul");
+      break;
+    }
+  }
+  BN_free(k);
+  if (!openssl.ProductIs(&keys.Kx, &keys.Ky)) state.SkipWithError("wrong product");
+}
+BENCHMARK(BM_OpenSslPointMul)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+// The literal affine chain that ScalarMultiply stands for.
+void BM_ScalarMultiplyLiteral(benchmark::State& state) {
+  const EccKeySet& keys = BenchKeys();
+  EccKeySet out;
+  for (auto _ : state) {
+    ScalarMultiplyLiteral(&out.Kx, &out.Ky, &keys.Gx, &keys.Gy, &keys.k, &keys.a, &keys.p);
+    benchmark::DoNotOptimize(out.Kx.dp);
+  }
+  if (mp_cmp(&out.Kx, &keys.Kx) != MP_EQ) state.SkipWithError("wrong product");
+}
+BENCHMARK(BM_ScalarMultiplyLiteral)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 // A new clock second for every run, so the median covers many prime searches.
 void BM_RunStandardTest(benchmark::State& state) {
@@ -92,7 +132,7 @@ void BM_RunStandardTest(benchmark::State& state) {
   }
   SetStandardTestClock({});
 }
-BENCHMARK(BM_RunStandardTest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunStandardTest)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 void BM_EncryptDecryptKeyFile(benchmark::State& state) {
   std::string root = (std::filesystem::temp_directory_path() / "velantrix-bench-XXXXXX").string();
@@ -124,7 +164,7 @@ void BM_EncryptDecryptKeyFile(benchmark::State& state) {
   std::error_code ignored;
   std::filesystem::remove_all(root, ignored);
 }
-BENCHMARK(BM_EncryptDecryptKeyFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncryptDecryptKeyFile)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 

@@ -1,7 +1,9 @@
-// Encryption and decryption of files of 400 KB and 4 MB, file I/O included,
-// beside the fixed cost of a file of one group (the key multiplications). The
-// counters give that fixed cost, the cost per byte past it, and the peak
-// resident memory of the process so far: streamed files leave it flat.
+// Encryption and decryption of files of 400 KB, 4 MB and 32 MB, file I/O
+// included, beside the fixed cost of a file of one group (the key
+// multiplications); and the same with each group's sum made on its own, as an
+// observed run makes it (the reference for the batched sums). The counters
+// give that fixed cost, the cost per byte past it, and the peak resident
+// memory of the process so far: streamed files leave it flat.
 
 #include <sys/resource.h>
 
@@ -18,6 +20,7 @@
 
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
+#include "engine/FileObserver.h"
 #include "tests/support/FixedKeySet.h"
 
 namespace {
@@ -61,7 +64,40 @@ class BenchFiles {
     return EccDecryptFileAt(&keys.k, &keys.a, &keys.p, in, out);
   }
 
+  // Group by group: an observer is told every group's slope.
+  static FileOutcome EncryptPerGroup(const std::string& in, const std::string& out) {
+    class Ignore : public EncryptionObserver {
+      void OnSecret(const mp_int*, const mp_int*, const mp_int*, const mp_int*, const mp_int*) override {}
+      void OnGroup(const EncryptedGroup&) override {}
+    } observer;
+    const EccKeySet& keys = FixedKeySet();
+    return Streams(in, out, [&](FILE* input, FILE* output) {
+      return EccEncryptStream(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, input, output, {}, &observer);
+    });
+  }
+  static FileOutcome DecryptPerGroup(const std::string& in, const std::string& out) {
+    class Ignore : public DecryptionObserver {
+      void OnGroup(const DecryptedGroup&) override {}
+    } observer;
+    const EccKeySet& keys = FixedKeySet();
+    return Streams(in, out, [&](FILE* input, FILE* output) {
+      return EccDecryptStream(&keys.k, &keys.a, &keys.p, input, output, {}, &observer);
+    });
+  }
+
  private:
+  template <class Operation>
+  static FileOutcome Streams(const std::string& in, const std::string& out, Operation&& operation) {
+    FILE* input = std::fopen(in.c_str(), "rb");
+    FILE* output = std::fopen(out.c_str(), "wb");
+    FileOutcome outcome;
+    outcome.status = FileStatus::InputNotOpened;
+    if (input != nullptr && output != nullptr) outcome = operation(input, output);
+    if (output != nullptr && std::fclose(output) != 0) outcome.status = FileStatus::OutputNotWritten;
+    if (input != nullptr) std::fclose(input);
+    return outcome;
+  }
+
   static bool WriteMessage(const std::string& path, std::size_t bytes) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
@@ -99,7 +135,9 @@ double FixedSeconds(const FileOperation& operation, const std::string& in, const
   return runs[runs.size() / 2];
 }
 
-void RunFileBenchmark(benchmark::State& state, bool decrypting) {
+enum class Kind { Encrypt, EncryptPerGroup, Decrypt, DecryptPerGroup };
+
+void RunFileBenchmark(benchmark::State& state, Kind kind) {
   const auto bytes = static_cast<std::size_t>(state.range(0));
   std::srand(1);
   BenchFiles files(bytes);
@@ -107,7 +145,11 @@ void RunFileBenchmark(benchmark::State& state, bool decrypting) {
     state.SkipWithError("bench files not made");
     return;
   }
-  const FileOperation operation = decrypting ? FileOperation(BenchFiles::Decrypt) : FileOperation(BenchFiles::Encrypt);
+  const bool decrypting = kind == Kind::Decrypt || kind == Kind::DecryptPerGroup;
+  const FileOperation operation = kind == Kind::Encrypt           ? FileOperation(BenchFiles::Encrypt)
+                                  : kind == Kind::EncryptPerGroup ? FileOperation(BenchFiles::EncryptPerGroup)
+                                  : kind == Kind::Decrypt         ? FileOperation(BenchFiles::Decrypt)
+                                                                  : FileOperation(BenchFiles::DecryptPerGroup);
   const std::string in = decrypting ? files.Cipher() : files.Plain();
   const double fixed =
       FixedSeconds(operation, decrypting ? files.OneGroupCipher() : files.OneGroupPlain(), files.Out());
@@ -128,25 +170,27 @@ void RunFileBenchmark(benchmark::State& state, bool decrypting) {
   if (getrusage(RUSAGE_SELF, &usage) == 0) state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void BM_EncryptFile(benchmark::State& state) { RunFileBenchmark(state, false); }
-void BM_DecryptFile(benchmark::State& state) { RunFileBenchmark(state, true); }
+void BM_EncryptFile(benchmark::State& state) { RunFileBenchmark(state, Kind::Encrypt); }
+void BM_DecryptFile(benchmark::State& state) { RunFileBenchmark(state, Kind::Decrypt); }
+void BM_EncryptFilePerGroup(benchmark::State& state) { RunFileBenchmark(state, Kind::EncryptPerGroup); }
+void BM_DecryptFilePerGroup(benchmark::State& state) { RunFileBenchmark(state, Kind::DecryptPerGroup); }
 
 // The fastest of the repetitions: on a shared machine the others carry the
 // waits for other work.
 double Fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
-// One group: the fixed cost. Then 400 KB and 4 MB.
-BENCHMARK(BM_EncryptFile)
-    ->Arg(OneGroup)
-    ->Arg(400'000)
-    ->Arg(4'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_DecryptFile)
-    ->Arg(OneGroup)
-    ->Arg(400'000)
-    ->Arg(4'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", Fastest);
+// One group: the fixed cost. Then 400 KB, 4 MB and 32 MB.
+#define FILE_SIZES(bench)             \
+  BENCHMARK(bench)                    \
+      ->Arg(OneGroup)                 \
+      ->Arg(400'000)                  \
+      ->Arg(4'000'000)                \
+      ->Arg(32'000'000)               \
+      ->Unit(benchmark::kMillisecond) \
+      ->ComputeStatistics("min", Fastest)
+FILE_SIZES(BM_EncryptFile);
+FILE_SIZES(BM_DecryptFile);
+FILE_SIZES(BM_EncryptFilePerGroup);
+FILE_SIZES(BM_DecryptFilePerGroup);
 
 }  // namespace

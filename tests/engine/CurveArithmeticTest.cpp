@@ -87,6 +87,47 @@ TEST_P(PointAddUntouched, LeavesTheResultAsItWas) {
 INSTANTIATE_TEST_SUITE_P(SmallCurve, PointAddUntouched, ::testing::ValuesIn(UntouchedCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Other representatives of the same field elements: first operands of p and
+// more (a damaged record, a message integer over a small p), a second y
+// negated without reduction. The sum is the textbook sum of the residues.
+struct RepresentativeCase {
+  const char* name;
+  const char *x1, *y1, *x2, *y2;
+};
+
+const RepresentativeCase RepresentativeCases[] = {
+    {"firstXPlusPBelowSecond", "114", "10", "3", "6"},   // dx = 3 - 114 + 97 < 0
+    {"firstXPlusPAboveSecond", "100", "6", "17", "10"},  // dx = 17 - 100 + 97 > 0
+    {"firstXPlusTwoP", "211", "10", "3", "6"},
+    {"firstXAndYPlusP", "114", "107", "3", "6"},
+    {"firstYPlusTwoP", "3", "200", "17", "10"},
+    {"firstXPlusPNegatedSecondY", "114", "10", "3", "-91"},
+    {"firstXPlusTwoPNegatedSecondY", "211", "10", "3", "-91"},
+    {"tangentThroughFirstXPlusP", "100", "6", "3", "6"},
+    {"tangentThroughFirstXPlusTwoP", "197", "6", "3", "-91"},
+    {"secondXPlusP", "3", "6", "114", "10"},
+    {"oppositeThroughFirstXPlusP", "100", "6", "3", "-6"},
+};
+
+void PrintTo(const RepresentativeCase& c, std::ostream* out) { *out << c.name; }
+
+class PointAddRepresentatives : public ::testing::TestWithParam<RepresentativeCase> {};
+
+TEST_P(PointAddRepresentatives, GiveTheSumOfTheResidues) {
+  const RepresentativeCase& c = GetParam();
+  const MpValue x1(c.x1), y1(c.y1), x2(c.x2), y2(c.y2);
+  const ReferencePoint expected = ReferenceAdd({x1, y1, false}, {x2, y2, false}, SmallA, SmallP);
+  MpValue x3(11u), y3(22u);
+  const bool added =
+      PointAddFinite(x1.get(), y1.get(), x2.get(), y2.get(), x3.get(), y3.get(), SmallA.get(), SmallP.get());
+  EXPECT_EQ(added, !expected.infinity);
+  EXPECT_EQ(x3, expected.infinity ? MpValue(11u) : expected.x);
+  EXPECT_EQ(y3, expected.infinity ? MpValue(22u) : expected.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallCurve, PointAddRepresentatives, ::testing::ValuesIn(RepresentativeCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST(PointAdd, SecondIsInfinityCopiesTheFirstPoint) {
   const MpValue x1(3u), y1(6u), x2(17u), y2(10u);
   MpValue x3, y3;

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/CurveArithmetic.h"
 #include "engine/FileEncryption.h"
 #include "engine/IntCodecs.h"
 #include "tests/support/FixedKeySet.h"
 #include "tests/support/MpValue.h"
+#include "tests/support/RecordBytes.h"
 #include "tests/support/TempDriveC.h"
 
 namespace {
@@ -110,6 +112,32 @@ TEST_F(FileEncryptionTest, InputThatCannotBeReadIsReportedAndMakesNoOutput) {
   EXPECT_EQ(outcome.status, FileStatus::InputNotOpened);
   EXPECT_EQ(outcome.path, directory);
   EXPECT_FALSE(Exists(out));
+}
+
+// C2x + p stands for the same field element as C2x. Some groups have C2x
+// above Tx, where the x difference stays negative after one addition of p.
+TEST_F(FileEncryptionTest, UnreducedC2xDecryptsToTheSameBytes) {
+  const std::string plain = Scratch() + "/plain.bin";
+  const std::string cipher = Scratch() + "/cipher.bin";
+  const std::string back = Scratch() + "/back.bin";
+  const Bytes message = Message(800);
+  WriteFile(plain, message);
+  ASSERT_EQ(EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, plain, cipher).status,
+            FileStatus::Ok);
+  std::vector<MpValue> records = RecordValues(ReadFile(cipher));
+  ASSERT_EQ(records.size(), 4u * 20);
+  MpValue tx, ty;
+  ScalarMultiply(tx.get(), ty.get(), records[2].get(), records[3].get(), &keys.k, &keys.a, &keys.p);
+  const MpValue p = Copy(&keys.p);
+  int aboveTx = 0;
+  for (std::size_t g = 0; g < records.size(); g += 4) {
+    if (tx < records[g]) ++aboveTx;
+    records[g] = records[g] + p;
+  }
+  ASSERT_GT(aboveTx, 0);
+  WriteFile(cipher, RecordsOf(records));
+  ASSERT_EQ(EccDecryptFileAt(&keys.k, &keys.a, &keys.p, cipher, back).status, FileStatus::Ok);
+  EXPECT_EQ(ReadFile(back), message);
 }
 
 }  // namespace
