@@ -117,14 +117,10 @@ TEST_F(FileEncryptionTest, InputThatCannotBeReadIsReportedAndMakesNoOutput) {
 // C2x + p stands for the same field element as C2x. Some groups have C2x
 // above Tx, where the x difference stays negative after one addition of p.
 TEST_F(FileEncryptionTest, UnreducedC2xDecryptsToTheSameBytes) {
-  const std::string plain = Scratch() + "/plain.bin";
-  const std::string cipher = Scratch() + "/cipher.bin";
-  const std::string back = Scratch() + "/back.bin";
   const Bytes message = Message(800);
   WriteFile(plain, message);
-  ASSERT_EQ(EccEncryptFileAt(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, plain, cipher).status,
-            FileStatus::Ok);
-  std::vector<MpValue> records = RecordValues(ReadFile(cipher));
+  ASSERT_EQ(Encrypt().status, FileStatus::Ok);
+  std::vector<MpValue> records = Records(cipher);
   ASSERT_EQ(records.size(), 4u * 20);
   MpValue tx, ty;
   ScalarMultiply(tx.get(), ty.get(), records[2].get(), records[3].get(), &keys.k, &keys.a, &keys.p);
@@ -136,7 +132,7 @@ TEST_F(FileEncryptionTest, UnreducedC2xDecryptsToTheSameBytes) {
   }
   ASSERT_GT(aboveTx, 0);
   WriteFile(cipher, RecordsOf(records));
-  ASSERT_EQ(EccDecryptFileAt(&keys.k, &keys.a, &keys.p, cipher, back).status, FileStatus::Ok);
+  ASSERT_EQ(Decrypt().status, FileStatus::Ok);
   EXPECT_EQ(ReadFile(back), message);
 }
 
