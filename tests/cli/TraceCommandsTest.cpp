@@ -288,6 +288,53 @@ TEST(TraceCommands, FileTracesTakeASmallFieldThatTheFileCommandsRefuse) {
   EXPECT_FALSE(decryption["groups"][0]["carries_pieces"].get<bool>());
 }
 
+// The message after "velantrix-cli: COMMAND: ".
+std::string MessageOf(const std::string& err, const std::string& command) {
+  const std::string start = "velantrix-cli: " + command + ": ";
+  return err.rfind(start, 0) == 0 ? err.substr(start.size()) : "<" + err + ">";
+}
+
+TEST(TraceCommands, DecryptTraceEndsAsDecryptFileOnEveryDamagedFile) {
+  const std::string plain = Work() + "damage-plain";
+  WriteFile(plain, std::string(85, 'd'));  // three groups
+  const std::string good = plain + ".enc";
+  ASSERT_EQ(RunCli({"encrypt-file", KeySet200(), plain, good, "--seed", "4"}).status, 0);
+  const std::string other = Work() + "damage-other-keys";
+  WriteFile(other, RunCli({"keygen", "--seed", "8"}).out);
+  const std::string foreign = plain + ".other";
+  ASSERT_EQ(RunCli({"encrypt-file", other, plain, foreign, "--seed", "4"}).status, 0);
+  const std::string bytes = ReadFile(good);
+  std::string flipped = bytes;
+  flipped[5] = static_cast<char>(flipped[5] ^ 0x10);
+  const std::string zeros(5000000, '\0');
+  const std::vector<std::pair<const char*, std::string>> files = {
+      {"intact", bytes},
+      {"empty", ""},
+      {"5 MB of zeros", zeros},
+      {"a valid file, then zeros", bytes + zeros},
+      {"cut in a record", bytes.substr(0, bytes.size() / 2 + 3)},
+      {"one bit changed in C2x", flipped},
+      {"bytes after the last group", bytes + "xyz"},
+      {"text", "not a file that encrypt-file wrote"},
+      {"another key set's file", ReadFile(foreign)},
+  };
+  for (const auto& [what, content] : files) {
+    SCOPED_TRACE(what);
+    const std::string in = Work() + "damaged";
+    WriteFile(in, content);
+    const RunResult plainRun = RunCli({"decrypt-file", KeySet200(), in, Work() + "damaged.out"});
+    const RunResult traced = RunCli({"trace", "decrypt-file", KeySet200(), in});
+    EXPECT_EQ(traced.status, plainRun.status);
+    if (plainRun.status == 0) {
+      EXPECT_EQ(traced.err, "");
+    } else {
+      EXPECT_EQ(MessageOf(traced.err, "trace decrypt-file"), MessageOf(plainRun.err, "decrypt-file"));
+    }
+    const Json json = RunJson({"trace", "decrypt-file", KeySet200(), in}, plainRun.status);
+    EXPECT_EQ(json["unended_record_at"].is_null(), plainRun.err.find("has no end marker") == std::string::npos);
+  }
+}
+
 struct DesCase {
   const char* what;
   Args trace;  // after "trace des"
