@@ -545,21 +545,74 @@ TEST(CurveCommand, ListsPointsOrderAndChecksAPoint) {
   EXPECT_EQ(Line(r.out, "point order = "), "28");
   // 3^3 + 3 + 1 = 31 = 8, and 11^2 = 121 = 6: (3, 11) is not on it.
   const RunResult off = RunCli({"curve", "23", "1", "1", "--point", "3", "11"});
-  EXPECT_EQ(off.status, 0);
+  EXPECT_EQ(off.status, 1);
   EXPECT_EQ(Line(off.out, "y^2 = "), "6  x^3 + A*x + B = 8");
   EXPECT_NE(off.out.find("(3, 11) is not on the curve"), std::string::npos);
-  // y^2 = x^3 over GF(5): singular, said so; x = 0, 1, 4 give y = 0, 1 or 4, 2 or 3.
-  const RunResult singular = RunCli({"curve", "5", "0", "0"});
-  EXPECT_NE(singular.out.find("singular"), std::string::npos);
-  EXPECT_EQ(Line(singular.out, "order = "), "6");
 
   for (const Args& bad : std::vector<Args>{{"curve", "1009", "1", "1"},
+                                           {"curve", "2", "1", "1"},
+                                           {"curve", "3", "1", "1"},
+                                           {"curve", "23", "1", "1", "--point", "O", "1"},
+                                           {"curve", "23", "1", "1", "--multiples", "O"},
                                            {"curve", "21", "1", "1"},
                                            {"curve", "23", "23", "1"},
                                            {"curve", "23", "1", "1", "--point", "3", "23"},
                                            {"curve", "23", "1", "1", "--add", "1", "2", "3"}}) {
     EXPECT_EQ(RunCli(bad).status, 2) << bad[1] << " " << bad[2];
   }
+}
+
+struct CurveCase {
+  const char* what;
+  Args args;  // after "curve"
+  int status;
+  std::vector<std::string> lines;   // lines the output holds
+  std::vector<std::string> absent;  // starts of lines it must not hold
+  const char* err;                  // part of the message, or nullptr
+};
+
+TEST(CurveCommand, SaysWhatIsAGroupAndWhatIsOnTheCurve) {
+  const std::vector<CurveCase> cases = {
+      // y^2 = x^3 over GF(5) and GF(23): singular, no group, no order.
+      {"singular", {"5", "0", "0", "--point", "1", "1"}, 0, {"(1, 1) is on the curve"}, {"order =", "point order ="},
+       nullptr},
+      {"singular over GF(23)", {"23", "0", "0"}, 0, {}, {"order ="}, nullptr},
+      {"O is a point", {"23", "1", "1", "--point", "O"}, 0, {"O is on the curve", "point order = 1"}, {}, nullptr},
+      {"O + Q = Q", {"23", "1", "1", "--add", "O", "3", "10"}, 0, {"O + (3, 10) = (3, 10)"}, {"lambda ="}, nullptr},
+      {"Q + O = Q", {"23", "1", "1", "--add", "9", "7", "O"}, 0, {"(9, 7) + O = (9, 7)"}, {}, nullptr},
+      {"O + O = O", {"23", "1", "1", "--add", "O", "O"}, 0, {"O + O = O"}, {}, nullptr},
+      {"an operand off the curve", {"23", "1", "1", "--add", "3", "10", "3", "11"}, 1,
+       {"(3, 11) is not on the curve"}, {"(3, 10) + (3, 11)"}, "(3, 11) is not on the curve; --point X Y checks"},
+      {"a multiple off the curve", {"23", "1", "1", "--multiples", "3", "11"}, 1, {"(3, 11) is not on the curve"},
+       {"1P ="}, "is not on the curve"},
+      // (4, 0) has y = 0: 2*(4, 0) = O. (0, 1) has order 28 in a group of 28.
+      {"a point of order 2", {"23", "1", "1", "--multiples", "4", "0"}, 0, {"1P = (4, 0)", "2P = O", "point order = 2"},
+       {"3P ="}, nullptr},
+      {"a generator", {"23", "1", "1", "--multiples", "0", "1"}, 0,
+       {"1P = (0, 1)", "2P = (6, 19)", "27P = (0, 22)", "28P = O", "point order = 28"}, {"29P ="}, nullptr},
+  };
+  for (const CurveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Args args = {"curve"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult r = RunCli(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    for (const std::string& line : c.lines) EXPECT_NE(r.out.find(line + "\n"), std::string::npos) << line;
+    for (const std::string& start : c.absent) EXPECT_EQ(Line(r.out, start), "<none>") << start;
+    if (c.err != nullptr) {
+      EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+    // The JSON says the same.
+    const Json json = RunJson(args, c.status);
+    EXPECT_EQ(json["singular"].get<bool>(), r.out.find("singular") != std::string::npos);
+    EXPECT_EQ(json["order"].is_null(), json["singular"].get<bool>());
+    EXPECT_EQ(json["off_curve"].is_null(), c.status == 0);
+  }
+  // The multiples' JSON: n*P in order, and the order.
+  const Json cycle = RunJson({"curve", "23", "1", "1", "--multiples", "3", "10"});
+  EXPECT_EQ(cycle["multiples"]["order"], 28);
+  EXPECT_EQ(cycle["multiples"]["rows"].size(), 27u);
+  EXPECT_EQ(cycle["multiples"]["rows"][1]["point"], (Json{{"x", "7"}, {"y", "12"}}));  // 2G of trace mul
 }
 
 TEST(CurveCommand, DrawsThePointsAndTheSum) {
@@ -583,10 +636,31 @@ TEST(CurveCommand, DrawsThePointsAndTheSum) {
     EXPECT_EQ(Count(drawing, "<circle"), 27 + picture.marks);
     EXPECT_EQ(Count(drawing, "R = P1 + P2") != 0, picture.marks == 4);
   }
+  // Axes named, a title that says what is drawn.
+  EXPECT_NE(ReadFile(svg).find("font-style=\"italic\">x</text>"), std::string::npos);
+  EXPECT_NE(ReadFile(svg).find("<title>The points of y² = x³ + 1x + 1 mod 23 (x to the right, y upwards), the "
+                               "chord through P1 and P2, its third point -R and the sum R</title>"),
+            std::string::npos);
   // The README's picture is the command's.
   EXPECT_EQ(ReadFile(VELANTRIX_SOURCE_DIR "/docs/curve-23-sum.svg"), ReadFile(svg));
   // The chord of slope 3 through (0, 1) leaves the 23 x 23 grid at its top twice.
   EXPECT_EQ(Count(ReadFile(svg), "stroke=\"#d62728\""), 3u);
+  // The line through (7, 11) = -2G and G = (3, 10) is the tangent at G: -R falls
+  // on P2 and its label goes below P2's, not over it.
+  ASSERT_EQ(RunCli({"curve", "23", "1", "1", "--add", "7", "11", "3", "10", "--svg", svg, "--force"}).status, 0);
+  const std::string tangentAtP2 = ReadFile(svg);
+  const auto labelAt = [&tangentAtP2](const std::string& label) {
+    const std::size_t end = tangentAtP2.find(">" + label + "</text>");
+    const std::size_t start = tangentAtP2.rfind("<text x=", end);
+    return end == std::string::npos ? std::string("<none>")
+                                    : tangentAtP2.substr(start, tangentAtP2.find(' ', tangentAtP2.find("y=", start)) - start);
+  };
+  EXPECT_NE(labelAt("-R"), "<none>");
+  EXPECT_NE(labelAt("-R"), labelAt("P2"));
+  // The multiples drawn: P to 27P joined, each numbered.
+  ASSERT_EQ(RunCli({"curve", "23", "1", "1", "--multiples", "3", "10", "--svg", svg, "--force"}).status, 0);
+  EXPECT_EQ(Count(ReadFile(svg), "P</text>"), 27u);
+  EXPECT_EQ(Count(ReadFile(svg), "stroke=\"#9467bd\""), 26u);
 }
 
 }  // namespace
