@@ -335,6 +335,83 @@ TEST(TraceCommands, DecryptTraceEndsAsDecryptFileOnEveryDamagedFile) {
   }
 }
 
+struct NoteCase {
+  const char* what;
+  Args args;
+  int status;
+  std::vector<std::string> said;     // lines or parts of lines the text holds
+  std::vector<std::string> notSaid;  // parts no line holds
+};
+
+TEST(TraceCommands, NotesSayWhatTheProgramDoes) {
+  const std::string hi = Work() + "notes-hi";
+  WriteFile(hi, "hi");
+  const Json small = RunJson({"trace", "encrypt-file", KeySet23(), hi, "--seed", "1"});
+  const std::string smallFile = Work() + "notes-small.enc";
+  std::string bytes;
+  const std::string hex = small["output"];
+  for (std::size_t i = 0; i < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  WriteFile(smallFile, bytes);
+  const std::vector<NoteCase> cases = {
+      // (4, 0) doubles to infinity at once: Q takes the result pair's start, not G.
+      {"the first sum without value", {"trace", "mul", "23", "1", "4", "0", "1"}, 1,
+       {"pos 1 bit 0  2Q=infinity, Q becomes the result pair's start (0, 0)  Q=(0, 0)",
+        "pos 2 bit 0  2Q=infinity, Q kept  Q=(0, 0)"},
+       {"pos 1 bit 0  2Q=infinity, Q kept"}},
+      {"the textbook beside the window", {"trace", "mul", "23", "1", "3", "10", "3", "--summary", "--textbook"}, 0,
+       {"digit 1 bit 1  2Q=(7, 12) λ=6  Q+G=(19, 5) λ=12  Q=(19, 5)", "K*G = (19, 5)", "multiplier*G = (5, 4)",
+        "they differ"},
+       {}},
+      {"the textbook where the window met infinity", {"trace", "mul", "23", "1", "3", "10", "28", "--textbook"}, 1,
+       {"K*G = O", "mul's result = (4, 0)", "its result is not multiplier*G"}, {"multiplier*G ="}},
+      // r = 866... (seed 1): r*G and r*K meet infinity over GF(23).
+      {"r*G and r*K at infinity", {"trace", "encrypt-file", KeySet23(), hi, "--seed", "1"}, 0,
+       {"seed = 1", "r*G met the point at infinity at the doubling at position 72",
+        "r*K met the point at infinity at the addition at position 4"},
+       {}},
+      {"none over a 200-bit p", {"trace", "encrypt-file", KeySet200(), hi, "--seed", "1"}, 0, {"seed = 1"},
+       {"met the point at infinity"}},
+      {"the small-p reason", {"trace", "decrypt-file", KeySet23(), smallFile}, 1,
+       {"the pieces were not below p and cannot come back"},
+       {"damaged, or not for this key set", "the same point as S"}},
+      {"b' of the standard test", {"trace", "standard-test", "--seed", "7"}, 0,
+       {"G and K lie on y^2 = x^3 + a*x + b', not on the curve of the printed b",
+        "b' = 1381611492996164888700268935404477858302303594110898847585066",
+        "Gy^2 mod p = 840246755338644995334764761", "Gx^3+a*Gx+b' mod p = 840246755338644995334764761",
+        "Gx^3+a*Gx+b mod p = 840246755338693701224264711"},
+       {}},
+  };
+  for (const NoteCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = RunCli(c.args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    for (const std::string& part : c.said) EXPECT_NE(r.out.find(part), std::string::npos) << part;
+    for (const std::string& part : c.notSaid) EXPECT_EQ(r.out.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(small["c1_infinity"], (Json{{"position", 72}, {"step", "doubling"}}));
+  const RunResult smallRun = RunCli({"trace", "decrypt-file", KeySet23(), smallFile});
+  EXPECT_NE(smallRun.err.find("p has fewer than 169 bits, so the pieces were not below p"), std::string::npos);
+  // The same fields where encryption and decryption mean the same.
+  const Json decryption = RunJson({"trace", "decrypt-file", KeySet23(), smallFile}, 1);
+  for (const char* field : {"format", "p_bits", "small_p"}) EXPECT_EQ(decryption[field], small[field]) << field;
+}
+
+TEST(TraceCommands, ATraceWithoutSeedPrintsTheSeedThatRunsItAgain) {
+  const std::string in = Work() + "drawn";
+  WriteFile(in, "drawn seed");
+  for (const std::string& keys : {KeySet200(), KeySet23()}) {
+    Json drawn = RunJson({"trace", "encrypt-file", keys, in});
+    EXPECT_TRUE(drawn["seed_drawn"].get<bool>());
+    Json again = RunJson({"trace", "encrypt-file", keys, in, "--seed", drawn["seed"].get<std::string>()});
+    EXPECT_FALSE(again["seed_drawn"].get<bool>());
+    drawn.erase("seed_drawn");
+    again.erase("seed_drawn");
+    EXPECT_EQ(drawn, again);
+    const RunResult text = RunCli({"trace", "encrypt-file", keys, in});
+    EXPECT_NE(text.out.find("the seed of rand() was drawn; --seed with it runs this trace again"), std::string::npos);
+  }
+}
+
 struct DesCase {
   const char* what;
   Args trace;  // after "trace des"
