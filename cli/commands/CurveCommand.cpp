@@ -309,10 +309,10 @@ void AddCurveCommand(CLI::App& root, Commands& commands) {
                                                                            {"A", "the coefficient a, below P", true},
                                                                            {"B", "the coefficient b, below P", true}});
   auto options = std::make_shared<Options>();
-  CLI::Option* point = command->add_option("--point", options->point, "check whether (X, Y) is on the curve")
+  CLI::Option* point = command->add_option("--point", options->point, "check whether (X, Y), or O, is on the curve")
                            ->expected(1, 2)
-                           ->type_name("X Y|O");
-  CLI::Option* add = command->add_option("--add", options->add, "add two points; drawn with --svg")
+                           ->type_name("X Y");
+  CLI::Option* add = command->add_option("--add", options->add, "add two points, each X Y or O; drawn with --svg")
                          ->expected(2, 4)
                          ->type_name("X1 Y1 X2 Y2");
   CLI::Option* multiples = command->add_option("--multiples", options->multiples, "n*P until infinity, and P's order")
