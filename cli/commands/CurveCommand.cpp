@@ -59,7 +59,10 @@ std::optional<std::string> ReadPoints(const std::vector<std::string>& texts, con
   MpInt value;
   points.clear();
   std::size_t name = 0;
+  const std::string wanted =
+      std::string(count == 1 ? "give one point, as X Y or " : "give two points, each as X Y or ") + InfinityName;
   for (std::size_t i = 0; i < texts.size();) {
+    if (points.size() == count) return wanted;
     if (texts[i] == InfinityName) {
       points.emplace_back(std::nullopt);
       ++i;
@@ -76,7 +79,7 @@ std::optional<std::string> ReadPoints(const std::vector<std::string>& texts, con
     points.emplace_back(SmallPoint{coordinates[0], coordinates[1]});
     i += 2;
   }
-  if (points.size() != count) return "give " + std::to_string(count) + " point(s), each as X Y or " + InfinityName;
+  if (points.size() != count) return wanted;
   return std::nullopt;
 }
 

@@ -630,6 +630,8 @@ TEST(CurveCommand, ListsPointsOrderAndChecksAPoint) {
                                            {"curve", "2", "1", "1"},
                                            {"curve", "3", "1", "1"},
                                            {"curve", "23", "1", "1", "--point", "O", "1"},
+                                           {"curve", "23", "1", "1", "--add", "O", "O", "O"},
+                                           {"curve", "23", "1", "1", "--add", "O", "3"},
                                            {"curve", "23", "1", "1", "--multiples", "O"},
                                            {"curve", "21", "1", "1"},
                                            {"curve", "23", "23", "1"},
