@@ -6,6 +6,7 @@
 
 #include "engine/FileObserver.h"
 #include "engine/IntCodecs.h"
+#include "engine/KeySetChecks.h"
 #include "engine/MessagePieces.h"
 #include "engine/MpInt.h"
 #include "teaching/MemoryOutput.h"
@@ -38,12 +39,25 @@ Bytes MarkedBytes(const mp_int* v) {
 
 std::string Lambda(bool hadValue, const mp_int* lambda) { return hadValue ? Decimal(lambda) : std::string(); }
 
+// Where the program's k*(x, y) first meets the point at infinity.
+MultiplyReport InfinityOf(const mp_int* k, const mp_int* x, const mp_int* y, const EccKeySet& keys) {
+  MpInt rx, ry;
+  return ScalarMultiplyReporting(rx.get(), ry.get(), x, y, k, &keys.a, &keys.p);
+}
+
+FieldWorking FieldOf(const EccKeySet& keys) {
+  const int bits = mp_count_bits(&keys.p);
+  return {bits, bits < MinPrimeBits};
+}
+
 class EncryptRecorder : public EncryptionObserver {
  public:
-  EncryptRecorder(EncryptionWorking& working, MemoryOutput& out) : m_working(working), m_out(out) {}
+  EncryptRecorder(const EccKeySet& keys, EncryptionWorking& working, MemoryOutput& out)
+      : m_keys(keys), m_working(working), m_out(out) {}
 
   void OnSecret(const mp_int* r, const mp_int* c1x, const mp_int* c1y, const mp_int* sx, const mp_int* sy) override {
-    m_working.secret = FileSecret{Decimal(r), PointOf(c1x, c1y), PointOf(sx, sy)};
+    m_working.secret = FileSecret{Decimal(r), PointOf(c1x, c1y), InfinityOf(r, &m_keys.Gx, &m_keys.Gy, m_keys),
+                                  PointOf(sx, sy), InfinityOf(r, &m_keys.Kx, &m_keys.Ky, m_keys)};
   }
 
   void OnGroup(const EncryptedGroup& g) override {
@@ -65,13 +79,15 @@ class EncryptRecorder : public EncryptionObserver {
   }
 
  private:
+  const EccKeySet& m_keys;
   EncryptionWorking& m_working;
   MemoryOutput& m_out;
 };
 
 class DecryptRecorder : public DecryptionObserver {
  public:
-  DecryptRecorder(DecryptionWorking& working, MemoryOutput& out) : m_working(working), m_out(out) {}
+  DecryptRecorder(const EccKeySet& keys, DecryptionWorking& working, MemoryOutput& out)
+      : m_keys(keys), m_working(working), m_out(out) {}
 
   void OnGroup(const DecryptedGroup& g) override {
     MpInt ty;
@@ -82,6 +98,10 @@ class DecryptRecorder : public DecryptionObserver {
     group.c1 = PointOf(g.c1x, g.c1y);
     group.t = PointOf(g.tx, ty.get());
     group.tComputed = g.sharedComputed;
+    if (g.sharedComputed) {
+      m_tInfinity = InfinityOf(&m_keys.k, g.c1x, g.c1y, m_keys);
+    }
+    group.tInfinity = m_tInfinity;
     group.hasValue = g.hadValue;
     group.lambda = Lambda(g.hadValue, g.lambda);
     group.m1 = Decimal(g.m1);
@@ -92,19 +112,22 @@ class DecryptRecorder : public DecryptionObserver {
   }
 
  private:
+  const EccKeySet& m_keys;
   DecryptionWorking& m_working;
   MemoryOutput& m_out;
+  MultiplyReport m_tInfinity;
 };
 
 }  // namespace
 
 EncryptionWorking WorkFileEncryption(const EccKeySet& keys, FILE* in, std::optional<unsigned> seed) {
   EncryptionWorking working;
-  working.seed = seed;
-  std::srand(seed ? *seed : std::random_device{}());
-  working.pBits = mp_count_bits(&keys.p);
+  working.seedDrawn = !seed;
+  working.seed = seed ? *seed : std::random_device{}();
+  std::srand(working.seed);
+  working.field = FieldOf(keys);
   MemoryOutput out;
-  EncryptRecorder recorder(working, out);
+  EncryptRecorder recorder(keys, working, out);
   working.outcome =
       EccEncryptStream(&keys.Kx, &keys.Ky, &keys.Gx, &keys.Gy, &keys.a, &keys.p, in, out.Stream(), {}, &recorder);
   working.output = out.All();
@@ -113,8 +136,9 @@ EncryptionWorking WorkFileEncryption(const EccKeySet& keys, FILE* in, std::optio
 
 DecryptionWorking WorkFileDecryption(const EccKeySet& keys, FILE* in) {
   DecryptionWorking working;
+  working.field = FieldOf(keys);
   MemoryOutput out;
-  DecryptRecorder recorder(working, out);
+  DecryptRecorder recorder(keys, working, out);
   working.outcome = EccDecryptStream(&keys.k, &keys.a, &keys.p, in, out.Stream(), {}, &recorder);
   working.output = out.All();
   return working;

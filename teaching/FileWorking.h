@@ -8,17 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/CurveArithmetic.h"
 #include "engine/EccKeySet.h"
 #include "engine/FileEncryption.h"
 #include "teaching/Values.h"
 
 using Bytes = std::vector<unsigned char>;
 
-// Made once per file: r, C1 = r*G and the secret point S = r*K.
+// Made once per file: r, C1 = r*G and the secret point S = r*K, each
+// multiplication with its first sum that met the point at infinity (position
+// 0 when none did: the point is then the multiple the window gives).
 struct FileSecret {
   std::string r;
   PointValue c1;
+  MultiplyReport c1Infinity;
   PointValue s;
+  MultiplyReport sInfinity;
 };
 
 struct EncryptionGroupWorking {
@@ -40,9 +45,17 @@ struct EncryptionGroupWorking {
   std::vector<Bytes> records;
 };
 
+// What a key set over a small p does: with p of fewer than MinPrimeBits bits
+// the message integers are not below p, so C2 cannot give them back.
+struct FieldWorking {
+  int pBits = 0;        // of the key set's p
+  bool smallP = false;  // p has fewer than MinPrimeBits bits
+};
+
 struct EncryptionWorking {
-  std::optional<unsigned> seed;
-  int pBits = 0;  // of the key set's p
+  unsigned seed = 0;        // of rand(), given or drawn
+  bool seedDrawn = false;   // drawn from the system's entropy
+  FieldWorking field;
   std::optional<FileSecret> secret;
   std::vector<EncryptionGroupWorking> groups;
   Bytes output;
@@ -55,16 +68,22 @@ struct DecryptionGroupWorking {
   PointValue c1;
   PointValue t;            // T = k*C1
   bool tComputed = false;  // for this group, or kept from the group before (the same C1)
+  // The first sum of k*C1 that met the point at infinity (position 0 when
+  // none did); kept with T.
+  MultiplyReport tInfinity;
   // M = C2 + (Tx, -Ty); zero without a value.
   bool hasValue = false;
   std::string lambda;
   std::string m1;
   std::string m2;
+  // Without the pieces the group was damaged, made for another key set, or,
+  // over a small p, made of pieces that were not below p.
   bool carriesPieces = false;
   Bytes bytes;  // what the group writes
 };
 
 struct DecryptionWorking {
+  FieldWorking field;
   std::vector<DecryptionGroupWorking> groups;
   Bytes output;
   FileOutcome outcome;

@@ -12,6 +12,7 @@ class Recorder : public MultiplyObserver {
   void OnStep(const MultiplyStep& step) override {
     MultiplySum sum;
     sum.hasValue = step.hadValue;
+    sum.startPair = !step.hadValue && m_positions.empty();
     if (step.hadValue) sum.lambda = Decimal(step.lambda);
     sum.point = PointOf(step.x, step.y);
     if (step.doubling) {

@@ -12,11 +12,14 @@
 #include "engine/CurveArithmetic.h"
 #include "teaching/Values.h"
 
-// One sum of the chain. Without a value (the point at infinity) Q was kept.
+// One sum of the chain. Without a value (the point at infinity) Q takes the
+// result pair's previous value: Q itself, except at the first sum, where the
+// pair still holds its start (0, 0).
 struct MultiplySum {
   bool hasValue = false;
-  std::string lambda;  // the slope; empty without a value
-  PointValue point;    // Q after the sum
+  bool startPair = false;  // without a value at the first sum: Q became (0, 0)
+  std::string lambda;      // the slope; empty without a value
+  PointValue point;        // Q after the sum
 };
 
 struct MultiplyPosition {

@@ -47,19 +47,30 @@ SmallSum AddSmallPoints(const SmallCurve& curve, SmallPoint first, SmallPoint se
   return sum;
 }
 
+SmallSum AddSmallPoints(const SmallCurve& curve, SmallPointOrO first, SmallPointOrO second) {
+  if (!first) return {second, 0};
+  if (!second) return {first, 0};
+  return AddSmallPoints(curve, *first, *second);
+}
+
 std::optional<SmallPoint> SumPicture::Third(long p) const {
-  if (!sum.result) return std::nullopt;
+  if (!HasLine() || !sum.result) return std::nullopt;
   return SmallPoint{sum.result->x, (p - sum.result->y) % p};
 }
 
 long SmallPointOrder(const SmallCurve& curve, SmallPoint point) {
+  const std::vector<SmallPoint> multiples = SmallMultiples(curve, point);
+  return multiples.empty() ? 0 : static_cast<long>(multiples.size()) + 1;
+}
+
+std::vector<SmallPoint> SmallMultiples(const SmallCurve& curve, SmallPoint point) {
   // Hasse: no group over GF(p) has more than p + 1 + 2*sqrt(p) elements.
   const long most = 2 * curve.p + 3;
-  SmallPoint multiple = point;
+  std::vector<SmallPoint> multiples = {point};
   for (long n = 1; n <= most; ++n) {
-    const SmallSum next = AddSmallPoints(curve, point, multiple);
-    if (!next.result) return n + 1;
-    multiple = *next.result;
+    const SmallSum next = AddSmallPoints(curve, point, multiples.back());
+    if (!next.result) return multiples;
+    multiples.push_back(*next.result);
   }
-  return 0;
+  return {};
 }

@@ -9,6 +9,9 @@
 // Largest prime the curve command takes: below 1000, so that every point can
 // be listed and drawn.
 constexpr long MaxSmallPrime = 997;
+// Smallest: over GF(2) and GF(3), 4a^3 + 27b^2 is 0 or not whatever the curve,
+// and does not tell whether it is singular (every curve over GF(2) is).
+constexpr long MinSmallPrime = 5;
 
 struct SmallPoint {
   long x = 0;
@@ -24,8 +27,11 @@ struct SmallCurve {
   // (x^3 + a*x + b) mod p and y^2 mod p.
   long Right(long x) const;
   long Left(long y) const;
-  // (4a^3 + 27b^2) mod p: the curve is singular when it is 0.
+  // (4a^3 + 27b^2) mod p: the curve is singular when it is 0 (p from 5 on).
   long Discriminant() const;
+  // A singular curve's points are not a group: it has no group order.
+  bool Singular() const { return Discriminant() == 0; }
+  bool Contains(SmallPoint point) const { return Left(point.y) == Right(point.x); }
   // Every affine point, by x, then y.
   std::vector<SmallPoint> Points() const;
 };
@@ -38,14 +44,22 @@ struct SmallSum {
 };
 SmallSum AddSmallPoints(const SmallCurve& curve, SmallPoint first, SmallPoint second);
 
+// A point of the curve, or nothing for the point at infinity O.
+using SmallPointOrO = std::optional<SmallPoint>;
+
+// The sum with O allowed: O + Q = Q, without a line; otherwise PointAdd's.
+SmallSum AddSmallPoints(const SmallCurve& curve, SmallPointOrO first, SmallPointOrO second);
+
 // A sum with its two points: on the tangent when they are one point, else on
 // their chord; the line is vertical when the sum is the point at infinity.
+// With O as a point there is no line: the sum is the other point.
 struct SumPicture {
-  SmallPoint first;
-  SmallPoint second;
+  SmallPointOrO first;
+  SmallPointOrO second;
   SmallSum sum;
 
-  bool Tangent() const { return first == second; }
+  bool HasLine() const { return first && second; }
+  bool Tangent() const { return HasLine() && *first == *second; }
   // -R, the line's third point on the curve, whose reflection is the sum.
   std::optional<SmallPoint> Third(long p) const;
 };
@@ -53,3 +67,8 @@ struct SumPicture {
 // The order of a point of the curve: the least n with n*P the point at
 // infinity, by adding P again and again with the program's PointAdd.
 long SmallPointOrder(const SmallCurve& curve, SmallPoint point);
+
+// P, 2P, 3P, ... up to the last before the point at infinity, by the same
+// additions; its length plus one is the order. Empty when O is not met within
+// the most a group over GF(p) can hold (a point off the curve).
+std::vector<SmallPoint> SmallMultiples(const SmallCurve& curve, SmallPoint point);

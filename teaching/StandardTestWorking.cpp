@@ -1,6 +1,7 @@
 #include "teaching/StandardTestWorking.h"
 
 #include "engine/KeyGeneration.h"
+#include "engine/MpInt.h"
 #include "teaching/Values.h"
 
 namespace {
@@ -17,11 +18,45 @@ class Recorder : public StandardTestObserver {
   StandardTestWorking& m_working;
 };
 
+// (x^3 + a*x + b) mod p.
+void Right(const mp_int* x, const mp_int* a, const mp_int* b, const mp_int* p, mp_int* out) {
+  MpInt ax;
+  if (mp_expt_u32(x, 3, out) != MP_OKAY || mp_mul(a, x, ax.get()) != MP_OKAY || mp_add(out, ax.get(), out) != MP_OKAY ||
+      mp_add(out, b, out) != MP_OKAY || mp_mod(out, p, out) != MP_OKAY) {
+    mp_zero(out);
+  }
+}
+
+CurvePointCheck Check(const mp_int* x, const mp_int* y, const EccKeySet& keys, const mp_int* bPrime) {
+  MpInt left, printed, actual;
+  if (mp_sqrmod(y, &keys.p, left.get()) != MP_OKAY) mp_zero(left.get());
+  Right(x, &keys.a, &keys.b, &keys.p, printed.get());
+  Right(x, &keys.a, bPrime, &keys.p, actual.get());
+  return {Decimal(left.get()), Decimal(printed.get()), Decimal(actual.get())};
+}
+
+StandardTestCurve CurveOf(const EccKeySet& keys) {
+  StandardTestCurve curve;
+  MpInt zero, bPrime, radicand, root;
+  // b' = Gy^2 - (Gx^3 + a*Gx) mod p.
+  Right(&keys.Gx, &keys.a, zero.get(), &keys.p, radicand.get());
+  if (mp_sqrmod(&keys.Gy, &keys.p, bPrime.get()) != MP_OKAY || mp_sub(bPrime.get(), radicand.get(), bPrime.get()) != MP_OKAY ||
+      mp_mod(bPrime.get(), &keys.p, bPrime.get()) != MP_OKAY) {
+    mp_zero(bPrime.get());
+  }
+  curve.bPrime = Decimal(bPrime.get());
+  curve.radicandSquare = mp_cmp(bPrime.get(), &keys.b) == MP_EQ;
+  curve.g = Check(&keys.Gx, &keys.Gy, keys, bPrime.get());
+  curve.k = Check(&keys.Kx, &keys.Ky, keys, bPrime.get());
+  return curve;
+}
+
 }  // namespace
 
 StandardTestWorking WorkStandardTest(std::optional<unsigned> seed) {
   StandardTestWorking working;
   Recorder recorder(working);
   RunSeededStandardTest(seed, &working.keys, &recorder);
+  working.curve = CurveOf(working.keys);
   return working;
 }

@@ -14,11 +14,32 @@ struct StandardTestDraw {
   std::string value;  // decimal
 };
 
+// One point against two curves: y^2 mod p beside x^3 + a*x + b mod p for the
+// printed b and for b'.
+struct CurvePointCheck {
+  std::string left;     // y^2 mod p
+  std::string printed;  // x^3 + a*x + b mod p
+  std::string actual;   // x^3 + a*x + b' mod p
+  bool OnPrinted() const { return left == printed; }
+  bool OnActual() const { return left == actual; }
+};
+
+// Gy is the integer square root of Gx^3 + a*Gx + b, not a square root modulo
+// p, so G lies on y^2 = x^3 + a*x + b' with b' = Gy^2 - Gx^3 - a*Gx mod p.
+// K = k*G lies on the same curve, since the multiplication never reads b.
+struct StandardTestCurve {
+  std::string bPrime;
+  bool radicandSquare = false;  // Gx^3 + a*Gx + b is a perfect square: b' = b
+  CurvePointCheck g;
+  CurvePointCheck k;
+};
+
 struct StandardTestWorking {
   std::string seed;  // decimal
   // b and its discriminant repeat while the discriminant is 0; Kx and Ky end it.
   std::vector<StandardTestDraw> draws;
   EccKeySet keys;
+  StandardTestCurve curve;
 };
 
 // Runs the standard test, the seed standing in for the clock when given.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/OpenFiles.h"
+#include "cli/DecryptionFailure.h"
 #include "cli/EncryptInput.h"
 #include "cli/KeySetFile.h"
 #include "cli/Messages.h"
@@ -210,16 +211,8 @@ int RunDecrypt(const Options& options) {
   // none does (another key set's, or damage from the start) leaves OUT as it was.
   const bool replace = outcome.groups == 0 ? !outcome.unendedRecordAt : outcome.failedGroups < outcome.groups;
   if (const int status = files.Finish(outcome, replace); status != ExitOk) return status;
-  if (outcome.unendedRecordAt) {
-    return Failure(command, Shown(options.in, "standard input") + " is damaged: the record at byte " +
-                                std::to_string(*outcome.unendedRecordAt) + " has no end marker within " +
-                                std::to_string(RecordLimitWords) + " words; decryption stopped there after " +
-                                std::to_string(outcome.groups) + " groups");
-  }
-  if (outcome.failedGroups != 0) {
-    return Failure(command, std::to_string(outcome.failedGroups) + " of " + std::to_string(outcome.groups) +
-                                " groups did not decrypt to a piece with its end marker: the file was not encrypted "
-                                "for this key set, or it is damaged");
+  if (auto failure = DecryptionFailure(outcome, Shown(options.in, "standard input"))) {
+    return Failure(command, *failure);
   }
   return ExitOk;
 }

@@ -8,6 +8,7 @@
 #include "cli/PointArguments.h"
 #include "cli/trace/TraceOutput.h"
 #include "teaching/MultiplyWorking.h"
+#include "teaching/TextbookMultiply.h"
 
 namespace {
 
@@ -27,13 +28,76 @@ constexpr char Footer[] =
 
 struct Options {
   bool summary = false;
+  bool textbook = false;
   bool json = false;
 };
 
 Json SumJson(const MultiplySum& sum) {
   Json json{{"has_value", sum.hasValue}, {"lambda", sum.hasValue ? Json(sum.lambda) : Json()}};
+  json["kept"] = sum.hasValue ? Json() : Json(sum.startPair ? "start_pair" : "q");
   json["point"] = PointJson(sum.point);
   return json;
+}
+
+// A point, or null for O.
+Json MaybePointJson(const std::optional<PointValue>& point) { return point ? PointJson(*point) : Json(); }
+
+Json TextbookSumJson(const TextbookSum& sum) {
+  return Json{{"lambda", sum.lambda.empty() ? Json() : Json(sum.lambda)}, {"point", MaybePointJson(sum.point)}};
+}
+
+Json TextbookJson(const TextbookMultiply& textbook, const MultiplyWorking& working) {
+  Json steps = Json::array();
+  for (const TextbookStep& step : textbook.steps) {
+    Json row{{"digit", step.digit}, {"bit", step.bit ? 1 : 0}};
+    row["double"] = TextbookSumJson(step.doubling);
+    row["add"] = step.addition ? TextbookSumJson(*step.addition) : Json();
+    row["q"] = MaybePointJson(step.q);
+    steps.push_back(row);
+  }
+  Json json{{"digits", textbook.digits}, {"steps", steps}, {"result", MaybePointJson(textbook.result)}};
+  json["same_as_program"] = textbook.result && *textbook.result == working.result;
+  return json;
+}
+
+// "(x, y)", or "O" for null.
+std::string MaybePointText(const Json& point) { return point.is_null() ? "O" : PointText(point); }
+
+std::string TextbookSumText(const char* label, const Json& sum) {
+  std::string text = std::string(label) + "=" + MaybePointText(sum["point"]);
+  if (!sum["lambda"].is_null()) text += " λ=" + sum["lambda"].get<std::string>();
+  return text;
+}
+
+void PrintTextbook(const Json& trace) {
+  const Json& textbook = trace["textbook"];
+  Explain(0, "教科书的倍点加：K 自身的各位，Q 从最高位的 G 开始，O 为无穷远点",
+          "textbook double-and-add over K's own digits: Q starts at G at the leading digit, O is the point at "
+          "infinity");
+  for (const Json& row : textbook["steps"]) {
+    if (trace["summary"].get<bool>() && row["bit"] == 0) continue;
+    std::string line = "digit " + std::to_string(row["digit"].get<int>()) + " bit " +
+                       std::to_string(row["bit"].get<int>()) + "  " + TextbookSumText("2Q", row["double"]);
+    if (!row["add"].is_null()) line += "  " + TextbookSumText("Q+G", row["add"]);
+    line += "  Q=" + MaybePointText(row["q"]);
+    std::printf("%s\n", line.c_str());
+  }
+  Explain(0, "教科书的结果 K·G", "the textbook's result K*G");
+  Value(0, "K*G", MaybePointText(textbook["result"]));
+  if (trace["first_without_value"].is_null()) {
+    Explain(0, "程序的结果是 multiplier·G（上面的 multiplier）", "the program's result is multiplier*G (multiplier above)");
+    Value(0, "multiplier*G", PointText(trace["result"]));
+  } else {
+    Explain(0, "程序的乘法遇到无穷远点：其结果不是 multiplier·G",
+            "the program's chain met the point at infinity: its result is not multiplier*G");
+    Value(0, "mul's result", PointText(trace["result"]));
+  }
+  if (textbook["same_as_program"].get<bool>()) {
+    Explain(0, "两者相同：K·G 与 multiplier·G 在 G 的阶下相等",
+            "the same point: K and the multiplier agree modulo the order of G");
+  } else {
+    Explain(0, "两者不同：程序的窗口把 K 读作 multiplier", "they differ: the program's window reads K as the multiplier");
+  }
 }
 
 Json PositionsJson(const MultiplyWorking& working, bool summary) {
@@ -50,6 +114,7 @@ Json PositionsJson(const MultiplyWorking& working, bool summary) {
 }
 
 std::string SumText(const char* label, const Json& sum) {
+  if (sum["kept"] == "start_pair") return std::string(label) + "=infinity, Q becomes the result pair's start (0, 0)";
   if (!sum["has_value"].get<bool>()) return std::string(label) + "=infinity, Q kept";
   return std::string(label) + "=" + PointText(sum["point"]) + " λ=" + sum["lambda"].get<std::string>();
 }
@@ -88,6 +153,7 @@ void PrintText(const Json& trace) {
   Explain(0, "结果，即 mul 的输出", "the result, as mul prints it");
   std::printf("%s %s\n", trace["result"]["x"].get<std::string>().c_str(),
               trace["result"]["y"].get<std::string>().c_str());
+  if (trace.contains("textbook")) PrintTextbook(trace);
 }
 
 }  // namespace
@@ -102,6 +168,7 @@ void AddTraceMul(CLI::App& trace, Commands& commands) {
                                           {"K", "the scalar", false}});
   auto options = std::make_shared<Options>();
   command->add_flag("--summary", options->summary, "only the positions where an addition happens");
+  command->add_flag("--textbook", options->textbook, "plain double-and-add of K beside the program's window");
   command->add_flag("--json", options->json, "print one JSON object");
   commands.push_back({command, [arguments, options] {
                         std::vector<MpInt> v(5);
@@ -109,7 +176,8 @@ void AddTraceMul(CLI::App& trace, Commands& commands) {
                         const MultiplyWorking working =
                             WorkMultiply(v[2].get(), v[3].get(), v[4].get(), v[1].get(), v[0].get());
                         const MultiplyReport report = working.firstWithoutValue;
-                        Json document{{"trace", "mul"},
+                        Json document{{"format", TraceFormat},
+                                      {"trace", "mul"},
                                       {"p", working.p},
                                       {"a", working.a},
                                       {"g", PointJson(working.g)},
@@ -119,11 +187,13 @@ void AddTraceMul(CLI::App& trace, Commands& commands) {
                                       {"multiplier", working.multiplier},
                                       {"summary", options->summary}};
                         document["positions"] = PositionsJson(working, options->summary);
-                        document["first_without_value"] =
-                            report.position == 0 ? Json()
-                                                 : Json{{"position", report.position},
-                                                        {"step", report.doubling ? "doubling" : "addition"}};
+                        document["first_without_value"] = InfinityJson(report);
                         document["result"] = PointJson(working.result);
+                        if (options->textbook) {
+                          document["textbook"] = TextbookJson(
+                              WorkTextbookMultiply(v[2].get(), v[3].get(), v[4].get(), v[1].get(), v[0].get()),
+                              working);
+                        }
                         if (options->json) {
                           PrintJson(document);
                         } else {

@@ -4,6 +4,15 @@
 
 Json PointJson(const PointValue& point) { return Json{{"x", point.x}, {"y", point.y}}; }
 
+Json InfinityJson(const MultiplyReport& report) {
+  if (report.position == 0) return Json();
+  return Json{{"position", report.position}, {"step", report.doubling ? "doubling" : "addition"}};
+}
+
+std::string InfinityText(const Json& infinity) {
+  return "the " + infinity["step"].get<std::string>() + " at position " + std::to_string(infinity["position"].get<int>());
+}
+
 std::string PointText(const Json& point) {
   return "(" + point["x"].get<std::string>() + ", " + point["y"].get<std::string>() + ")";
 }

@@ -7,13 +7,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/CurveArithmetic.h"
 #include "teaching/Values.h"
+
+// The version of the traces' JSON: every document's "format", raised when a
+// field changes meaning or goes (cli/trace/schemas/).
+constexpr int TraceFormat = 1;
 
 // Keys in the order they are added, so that the JSON keeps one layout.
 using Json = nlohmann::ordered_json;
 
 // {"x": ..., "y": ...}, decimal.
 Json PointJson(const PointValue& point);
+// {"position": n, "step": "doubling" or "addition"} of the first sum of a
+// multiplication without a value; null when every sum had one.
+Json InfinityJson(const MultiplyReport& report);
+// "the doubling at position n" of an InfinityJson.
+std::string InfinityText(const Json& infinity);
+
 // "(x, y)" of a PointJson.
 std::string PointText(const Json& point);
 

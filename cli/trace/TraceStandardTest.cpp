@@ -15,8 +15,12 @@ constexpr char Footer[] =
     "Shows the standard test as the program runs it: the seed of rand(), the field\n"
     "prime p, the coefficients a and b (b is drawn again while 4a^3 + 27b^2 = 0 mod\n"
     "p), the base point's x and its y as the integer square root of x^3 + a*x + b,\n"
-    "the private key k, and the public key K = k*G. The same seed gives the same\n"
-    "trace, and the key set at its end is the one 'keygen --seed N' prints.\n"
+    "the private key k, and the public key K = k*G. Since Gy is an integer square\n"
+    "root and not a square root modulo p, G lies on y^2 = x^3 + a*x + b' with\n"
+    "b' = Gy^2 - Gx^3 - a*Gx mod p, not on the curve of the printed b; K = k*G lies\n"
+    "on G's curve, since the multiplication never reads b. The trace shows b' and\n"
+    "checks both points against both curves. The same seed gives the same trace,\n"
+    "and the key set at its end is the one 'keygen --seed N' prints.\n"
     "--json prints the same as one JSON object: integers as decimal strings.\n"
     "\n"
     "Example:\n"
@@ -64,6 +68,48 @@ const char* JsonName(StandardTestValue which) {
   return "Ky";
 }
 
+Json CheckJson(const CurvePointCheck& check) {
+  return Json{{"y2", check.left},
+              {"printed", check.printed},
+              {"actual", check.actual},
+              {"on_printed", check.OnPrinted()},
+              {"on_actual", check.OnActual()}};
+}
+
+// Which curve G and K lie on: "b_prime", "b" when b' = b, or "none" when K is off G's curve.
+Json CurveJson(const StandardTestCurve& curve) {
+  Json json{{"b_prime", curve.bPrime}, {"g", CheckJson(curve.g)}, {"k", CheckJson(curve.k)}};
+  const char* liesOn = !curve.g.OnActual() || !curve.k.OnActual() ? "none" : curve.radicandSquare ? "b" : "b_prime";
+  json["lies_on"] = liesOn;
+  return json;
+}
+
+void PrintCheck(const char* point, const Json& check) {
+  const std::string x = std::string(point) + "x";
+  Value(0, std::string(point) + "y^2 mod p", check["y2"].get<std::string>());
+  Value(0, x + "^3+a*" + x + "+b mod p", check["printed"].get<std::string>());
+  Value(0, x + "^3+a*" + x + "+b' mod p", check["actual"].get<std::string>());
+}
+
+void PrintCurve(const Json& curve) {
+  Explain(0, "Gy 是整数平方根，不是模 p 的平方根：G 所在曲线的常数项为 b′ = Gy² − Gx³ − a·Gx mod p",
+          "Gy is an integer square root, not one modulo p: G's curve has b' = Gy^2 - Gx^3 - a*Gx mod p");
+  Value(0, "b'", curve["b_prime"].get<std::string>());
+  Explain(0, "检查 G：y² mod p 与两条曲线的右边", "checking G: y^2 mod p against the right side of both curves");
+  PrintCheck("G", curve["g"]);
+  Explain(0, "K = k·G 的乘法不读 b：K 在 G 的曲线上", "the multiplication K = k*G never reads b: K is on G's curve");
+  PrintCheck("K", curve["k"]);
+  if (curve["lies_on"] == "b") {
+    Explain(0, "此例 b′ = b：Gx³ + a·Gx + b 恰为平方数，G 与 K 在所印的曲线上",
+            "here b' = b: Gx^3 + a*Gx + b is a perfect square, and G and K are on the printed curve");
+  } else if (curve["lies_on"] == "b_prime") {
+    Explain(0, "G 与 K 在 y² = x³ + a·x + b′ 上，不在所印的 b 的曲线上",
+            "G and K lie on y^2 = x^3 + a*x + b', not on the curve of the printed b");
+  } else {
+    Explain(0, "K 不在 G 的曲线上：k·G 的乘法遇到了无穷远点", "K is not on G's curve: k*G met the point at infinity");
+  }
+}
+
 void PrintText(const Json& trace, const StandardTestWorking& working) {
   Explain(0, "标准测试：以种子初始化 rand()，再依次抽取", "the standard test: rand() is seeded, then each value drawn");
   Value(0, "seed", trace["seed"].get<std::string>());
@@ -73,6 +119,7 @@ void PrintText(const Json& trace, const StandardTestWorking& working) {
     if (which != StandardTestValue::Ky) Explain(0, step.chinese, step.english);
     Value(0, step.name, trace["draws"][i]["value"].get<std::string>());
   }
+  PrintCurve(trace["curve"]);
   Explain(0, "密钥组，即 keygen 的输出", "the key set, as keygen prints it");
   std::fputs(FormatKeySet(working.keys).c_str(), stdout);
 }
@@ -92,7 +139,7 @@ void AddTraceStandardTest(CLI::App& trace, Commands& commands) {
                         }
                         const StandardTestWorking working = WorkStandardTest(second);
                         const EccKeySet& keys = working.keys;
-                        Json document{{"trace", "standard-test"}, {"seed", working.seed}};
+                        Json document{{"format", TraceFormat}, {"trace", "standard-test"}, {"seed", working.seed}};
                         Json draws = Json::array();
                         for (const StandardTestDraw& draw : working.draws) {
                           draws.push_back({{"name", JsonName(draw.which)}, {"value", draw.value}});
@@ -106,6 +153,7 @@ void AddTraceStandardTest(CLI::App& trace, Commands& commands) {
                           keySet[name] = Decimal(value);
                         }
                         document["key_set"] = keySet;
+                        document["curve"] = CurveJson(working.curve);
                         if (*json) {
                           PrintJson(document);
                         } else {

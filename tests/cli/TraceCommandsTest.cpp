@@ -288,6 +288,130 @@ TEST(TraceCommands, FileTracesTakeASmallFieldThatTheFileCommandsRefuse) {
   EXPECT_FALSE(decryption["groups"][0]["carries_pieces"].get<bool>());
 }
 
+// The message after "velantrix-cli: COMMAND: ".
+std::string MessageOf(const std::string& err, const std::string& command) {
+  const std::string start = "velantrix-cli: " + command + ": ";
+  return err.rfind(start, 0) == 0 ? err.substr(start.size()) : "<" + err + ">";
+}
+
+TEST(TraceCommands, DecryptTraceEndsAsDecryptFileOnEveryDamagedFile) {
+  const std::string plain = Work() + "damage-plain";
+  WriteFile(plain, std::string(85, 'd'));  // three groups
+  const std::string good = plain + ".enc";
+  ASSERT_EQ(RunCli({"encrypt-file", KeySet200(), plain, good, "--seed", "4"}).status, 0);
+  const std::string other = Work() + "damage-other-keys";
+  WriteFile(other, RunCli({"keygen", "--seed", "8"}).out);
+  const std::string foreign = plain + ".other";
+  ASSERT_EQ(RunCli({"encrypt-file", other, plain, foreign, "--seed", "4"}).status, 0);
+  const std::string bytes = ReadFile(good);
+  std::string flipped = bytes;
+  flipped[5] = static_cast<char>(flipped[5] ^ 0x10);
+  const std::string zeros(5000000, '\0');
+  const std::vector<std::pair<const char*, std::string>> files = {
+      {"intact", bytes},
+      {"empty", ""},
+      {"5 MB of zeros", zeros},
+      {"a valid file, then zeros", bytes + zeros},
+      {"cut in a record", bytes.substr(0, bytes.size() / 2 + 3)},
+      {"one bit changed in C2x", flipped},
+      {"bytes after the last group", bytes + "xyz"},
+      {"text", "not a file that encrypt-file wrote"},
+      {"another key set's file", ReadFile(foreign)},
+  };
+  for (const auto& [what, content] : files) {
+    SCOPED_TRACE(what);
+    const std::string in = Work() + "damaged";
+    WriteFile(in, content);
+    const RunResult plainRun = RunCli({"decrypt-file", KeySet200(), in, Work() + "damaged.out"});
+    const RunResult traced = RunCli({"trace", "decrypt-file", KeySet200(), in});
+    EXPECT_EQ(traced.status, plainRun.status);
+    if (plainRun.status == 0) {
+      EXPECT_EQ(traced.err, "");
+    } else {
+      EXPECT_EQ(MessageOf(traced.err, "trace decrypt-file"), MessageOf(plainRun.err, "decrypt-file"));
+    }
+    const Json json = RunJson({"trace", "decrypt-file", KeySet200(), in}, plainRun.status);
+    EXPECT_EQ(json["unended_record_at"].is_null(), plainRun.err.find("has no end marker") == std::string::npos);
+  }
+}
+
+struct NoteCase {
+  const char* what;
+  Args args;
+  int status;
+  std::vector<std::string> said;     // lines or parts of lines the text holds
+  std::vector<std::string> notSaid;  // parts no line holds
+};
+
+TEST(TraceCommands, NotesSayWhatTheProgramDoes) {
+  const std::string hi = Work() + "notes-hi";
+  WriteFile(hi, "hi");
+  const Json small = RunJson({"trace", "encrypt-file", KeySet23(), hi, "--seed", "1"});
+  const std::string smallFile = Work() + "notes-small.enc";
+  std::string bytes;
+  const std::string hex = small["output"];
+  for (std::size_t i = 0; i < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  WriteFile(smallFile, bytes);
+  const std::vector<NoteCase> cases = {
+      // (4, 0) doubles to infinity at once: Q takes the result pair's start, not G.
+      {"the first sum without value", {"trace", "mul", "23", "1", "4", "0", "1"}, 1,
+       {"pos 1 bit 0  2Q=infinity, Q becomes the result pair's start (0, 0)  Q=(0, 0)",
+        "pos 2 bit 0  2Q=infinity, Q kept  Q=(0, 0)"},
+       {"pos 1 bit 0  2Q=infinity, Q kept"}},
+      {"the textbook beside the window", {"trace", "mul", "23", "1", "3", "10", "3", "--summary", "--textbook"}, 0,
+       {"digit 1 bit 1  2Q=(7, 12) λ=6  Q+G=(19, 5) λ=12  Q=(19, 5)", "K*G = (19, 5)", "multiplier*G = (5, 4)",
+        "they differ"},
+       {}},
+      {"the textbook where the window met infinity", {"trace", "mul", "23", "1", "3", "10", "28", "--textbook"}, 1,
+       {"K*G = O", "mul's result = (4, 0)", "its result is not multiplier*G"}, {"multiplier*G ="}},
+      // r = 866... (seed 1): r*G and r*K meet infinity over GF(23).
+      {"r*G and r*K at infinity", {"trace", "encrypt-file", KeySet23(), hi, "--seed", "1"}, 0,
+       {"seed = 1", "r*G met the point at infinity at the doubling at position 72",
+        "r*K met the point at infinity at the addition at position 4"},
+       {}},
+      {"none over a 200-bit p", {"trace", "encrypt-file", KeySet200(), hi, "--seed", "1"}, 0, {"seed = 1"},
+       {"met the point at infinity"}},
+      {"the small-p reason", {"trace", "decrypt-file", KeySet23(), smallFile}, 1,
+       {"the pieces were not below p and cannot come back"},
+       {"damaged, or not for this key set", "the same point as S"}},
+      {"b' of the standard test", {"trace", "standard-test", "--seed", "7"}, 0,
+       {"G and K lie on y^2 = x^3 + a*x + b', not on the curve of the printed b",
+        "b' = 1381611492996164888700268935404477858302303594110898847585066",
+        "Gy^2 mod p = 840246755338644995334764761", "Gx^3+a*Gx+b' mod p = 840246755338644995334764761",
+        "Gx^3+a*Gx+b mod p = 840246755338693701224264711"},
+       {}},
+  };
+  for (const NoteCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = RunCli(c.args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    for (const std::string& part : c.said) EXPECT_NE(r.out.find(part), std::string::npos) << part;
+    for (const std::string& part : c.notSaid) EXPECT_EQ(r.out.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(small["c1_infinity"], (Json{{"position", 72}, {"step", "doubling"}}));
+  const RunResult smallRun = RunCli({"trace", "decrypt-file", KeySet23(), smallFile});
+  EXPECT_NE(smallRun.err.find("p has fewer than 169 bits, so the pieces were not below p"), std::string::npos);
+  // The same fields where encryption and decryption mean the same.
+  const Json decryption = RunJson({"trace", "decrypt-file", KeySet23(), smallFile}, 1);
+  for (const char* field : {"format", "p_bits", "small_p"}) EXPECT_EQ(decryption[field], small[field]) << field;
+}
+
+TEST(TraceCommands, ATraceWithoutSeedPrintsTheSeedThatRunsItAgain) {
+  const std::string in = Work() + "drawn";
+  WriteFile(in, "drawn seed");
+  for (const std::string& keys : {KeySet200(), KeySet23()}) {
+    Json drawn = RunJson({"trace", "encrypt-file", keys, in});
+    EXPECT_TRUE(drawn["seed_drawn"].get<bool>());
+    Json again = RunJson({"trace", "encrypt-file", keys, in, "--seed", drawn["seed"].get<std::string>()});
+    EXPECT_FALSE(again["seed_drawn"].get<bool>());
+    drawn.erase("seed_drawn");
+    again.erase("seed_drawn");
+    EXPECT_EQ(drawn, again);
+    const RunResult text = RunCli({"trace", "encrypt-file", keys, in});
+    EXPECT_NE(text.out.find("the seed of rand() was drawn; --seed with it runs this trace again"), std::string::npos);
+  }
+}
+
 struct DesCase {
   const char* what;
   Args trace;  // after "trace des"
@@ -498,21 +622,76 @@ TEST(CurveCommand, ListsPointsOrderAndChecksAPoint) {
   EXPECT_EQ(Line(r.out, "point order = "), "28");
   // 3^3 + 3 + 1 = 31 = 8, and 11^2 = 121 = 6: (3, 11) is not on it.
   const RunResult off = RunCli({"curve", "23", "1", "1", "--point", "3", "11"});
-  EXPECT_EQ(off.status, 0);
+  EXPECT_EQ(off.status, 1);
   EXPECT_EQ(Line(off.out, "y^2 = "), "6  x^3 + A*x + B = 8");
   EXPECT_NE(off.out.find("(3, 11) is not on the curve"), std::string::npos);
-  // y^2 = x^3 over GF(5): singular, said so; x = 0, 1, 4 give y = 0, 1 or 4, 2 or 3.
-  const RunResult singular = RunCli({"curve", "5", "0", "0"});
-  EXPECT_NE(singular.out.find("singular"), std::string::npos);
-  EXPECT_EQ(Line(singular.out, "order = "), "6");
 
   for (const Args& bad : std::vector<Args>{{"curve", "1009", "1", "1"},
+                                           {"curve", "2", "1", "1"},
+                                           {"curve", "3", "1", "1"},
+                                           {"curve", "23", "1", "1", "--point", "O", "1"},
+                                           {"curve", "23", "1", "1", "--add", "O", "O", "O"},
+                                           {"curve", "23", "1", "1", "--add", "O", "3"},
+                                           {"curve", "23", "1", "1", "--multiples", "O"},
                                            {"curve", "21", "1", "1"},
                                            {"curve", "23", "23", "1"},
                                            {"curve", "23", "1", "1", "--point", "3", "23"},
                                            {"curve", "23", "1", "1", "--add", "1", "2", "3"}}) {
     EXPECT_EQ(RunCli(bad).status, 2) << bad[1] << " " << bad[2];
   }
+}
+
+struct CurveCase {
+  const char* what;
+  Args args;  // after "curve"
+  int status;
+  std::vector<std::string> lines;   // lines the output holds
+  std::vector<std::string> absent;  // starts of lines it must not hold
+  const char* err;                  // part of the message, or nullptr
+};
+
+TEST(CurveCommand, SaysWhatIsAGroupAndWhatIsOnTheCurve) {
+  const std::vector<CurveCase> cases = {
+      // y^2 = x^3 over GF(5) and GF(23): singular, no group, no order.
+      {"singular", {"5", "0", "0", "--point", "1", "1"}, 0, {"(1, 1) is on the curve"}, {"order =", "point order ="},
+       nullptr},
+      {"singular over GF(23)", {"23", "0", "0"}, 0, {}, {"order ="}, nullptr},
+      {"O is a point", {"23", "1", "1", "--point", "O"}, 0, {"O is on the curve", "point order = 1"}, {}, nullptr},
+      {"O + Q = Q", {"23", "1", "1", "--add", "O", "3", "10"}, 0, {"O + (3, 10) = (3, 10)"}, {"lambda ="}, nullptr},
+      {"Q + O = Q", {"23", "1", "1", "--add", "9", "7", "O"}, 0, {"(9, 7) + O = (9, 7)"}, {}, nullptr},
+      {"O + O = O", {"23", "1", "1", "--add", "O", "O"}, 0, {"O + O = O"}, {}, nullptr},
+      {"an operand off the curve", {"23", "1", "1", "--add", "3", "10", "3", "11"}, 1,
+       {"(3, 11) is not on the curve"}, {"(3, 10) + (3, 11)"}, "(3, 11) is not on the curve; --point X Y checks"},
+      {"a multiple off the curve", {"23", "1", "1", "--multiples", "3", "11"}, 1, {"(3, 11) is not on the curve"},
+       {"1P ="}, "is not on the curve"},
+      // (4, 0) has y = 0: 2*(4, 0) = O. (0, 1) has order 28 in a group of 28.
+      {"a point of order 2", {"23", "1", "1", "--multiples", "4", "0"}, 0, {"1P = (4, 0)", "2P = O", "point order = 2"},
+       {"3P ="}, nullptr},
+      {"a generator", {"23", "1", "1", "--multiples", "0", "1"}, 0,
+       {"1P = (0, 1)", "2P = (6, 19)", "27P = (0, 22)", "28P = O", "point order = 28"}, {"29P ="}, nullptr},
+  };
+  for (const CurveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Args args = {"curve"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult r = RunCli(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    for (const std::string& line : c.lines) EXPECT_NE(r.out.find(line + "\n"), std::string::npos) << line;
+    for (const std::string& start : c.absent) EXPECT_EQ(Line(r.out, start), "<none>") << start;
+    if (c.err != nullptr) {
+      EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+    // The JSON says the same.
+    const Json json = RunJson(args, c.status);
+    EXPECT_EQ(json["singular"].get<bool>(), r.out.find("singular") != std::string::npos);
+    EXPECT_EQ(json["order"].is_null(), json["singular"].get<bool>());
+    EXPECT_EQ(json["off_curve"].is_null(), c.status == 0);
+  }
+  // The multiples' JSON: n*P in order, and the order.
+  const Json cycle = RunJson({"curve", "23", "1", "1", "--multiples", "3", "10"});
+  EXPECT_EQ(cycle["multiples"]["order"], 28);
+  EXPECT_EQ(cycle["multiples"]["rows"].size(), 27u);
+  EXPECT_EQ(cycle["multiples"]["rows"][1]["point"], (Json{{"x", "7"}, {"y", "12"}}));  // 2G of trace mul
 }
 
 TEST(CurveCommand, DrawsThePointsAndTheSum) {
@@ -536,10 +715,31 @@ TEST(CurveCommand, DrawsThePointsAndTheSum) {
     EXPECT_EQ(Count(drawing, "<circle"), 27 + picture.marks);
     EXPECT_EQ(Count(drawing, "R = P1 + P2") != 0, picture.marks == 4);
   }
+  // Axes named, a title that says what is drawn.
+  EXPECT_NE(ReadFile(svg).find("font-style=\"italic\">x</text>"), std::string::npos);
+  EXPECT_NE(ReadFile(svg).find("<title>The points of y² = x³ + 1x + 1 mod 23 (x to the right, y upwards), the "
+                               "chord through P1 and P2, its third point -R and the sum R</title>"),
+            std::string::npos);
   // The README's picture is the command's.
   EXPECT_EQ(ReadFile(VELANTRIX_SOURCE_DIR "/docs/curve-23-sum.svg"), ReadFile(svg));
   // The chord of slope 3 through (0, 1) leaves the 23 x 23 grid at its top twice.
   EXPECT_EQ(Count(ReadFile(svg), "stroke=\"#d62728\""), 3u);
+  // The line through (7, 11) = -2G and G = (3, 10) is the tangent at G: -R falls
+  // on P2 and its label goes below P2's, not over it.
+  ASSERT_EQ(RunCli({"curve", "23", "1", "1", "--add", "7", "11", "3", "10", "--svg", svg, "--force"}).status, 0);
+  const std::string tangentAtP2 = ReadFile(svg);
+  const auto labelAt = [&tangentAtP2](const std::string& label) {
+    const std::size_t end = tangentAtP2.find(">" + label + "</text>");
+    const std::size_t start = tangentAtP2.rfind("<text x=", end);
+    return end == std::string::npos ? std::string("<none>")
+                                    : tangentAtP2.substr(start, tangentAtP2.find(' ', tangentAtP2.find("y=", start)) - start);
+  };
+  EXPECT_NE(labelAt("-R"), "<none>");
+  EXPECT_NE(labelAt("-R"), labelAt("P2"));
+  // The multiples drawn: P to 27P joined, each numbered.
+  ASSERT_EQ(RunCli({"curve", "23", "1", "1", "--multiples", "3", "10", "--svg", svg, "--force"}).status, 0);
+  EXPECT_EQ(Count(ReadFile(svg), "P</text>"), 27u);
+  EXPECT_EQ(Count(ReadFile(svg), "stroke=\"#9467bd\""), 26u);
 }
 
 }  // namespace

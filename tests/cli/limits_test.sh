@@ -46,6 +46,20 @@ printf 'twelve bytes' | "$cli" encrypt-file "$work/keys" - - --seed 1 | cmp -s -
   || fail "encrypt-file of a short pipe"
 "$cli" encrypt-file --help | grep -q "at most 64 MiB" || fail "encrypt-file --help does not give the limit"
 
+# trace encrypt-file holds its whole trace: inputs above 64 KiB are refused at
+# once, within a bounded memory (no ulimit under ASan, which reserves far more).
+trace_limit() {
+  if grep -q __asan_init "$cli"; then run "$@"; else (ulimit -v 300000; run "$@"; exit "$failures") || failures=$?; fi
+}
+trace_limit 1 "'/dev/zero' holds more than 64 KiB (65536 bytes), the most a trace shows; use encrypt-file" \
+  trace encrypt-file "$work/keys" /dev/zero
+head -c 65537 /dev/zero | trace_limit 1 "standard input holds more than 64 KiB" trace encrypt-file "$work/keys" -
+head -c 65537 /dev/zero >"$work/over"
+trace_limit 1 "holds more than 64 KiB" trace encrypt-file "$work/keys" "$work/over"
+head -c 65536 /dev/zero >"$work/at-limit"
+trace_limit 0 "" trace encrypt-file "$work/keys" "$work/at-limit" --json
+"$cli" trace encrypt-file --help | grep -q "at most 64 KiB (65536 bytes)" || fail "trace encrypt-file --help does not give the limit"
+
 # Files that exist with a wider mode are owner-only afterwards.
 for f in enc dec keyset; do printf 'old' >"$work/$f"; chmod 644 "$work/$f"; done
 "$cli" encrypt-file "$work/keys" "$work/plain" "$work/enc" || fail "encrypt-file over a 0644 file"

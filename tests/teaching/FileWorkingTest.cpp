@@ -61,7 +61,7 @@ TEST(FileWorking, EncryptionGroupsAreTheRecordsEncryptFileWrites) {
   EXPECT_EQ(working.output, written);
 
   EXPECT_EQ(working.outcome.status, FileStatus::Ok);
-  EXPECT_EQ(working.pBits, mp_count_bits(&keys.p));
+  EXPECT_EQ(working.field.pBits, mp_count_bits(&keys.p));
   ASSERT_TRUE(working.secret.has_value());
   ASSERT_EQ(working.groups.size(), 3u);
   std::vector<Bytes> bytes, records;

@@ -81,9 +81,24 @@ TEST(MultiplyWorking, MarksTheFirstSumWithoutValueAndKeepsQ) {
                                 ? working.positions[static_cast<std::size_t>(marked.position) - 2].q
                                 : marked.doubling.point;
   EXPECT_EQ(sum.point, before);
+  EXPECT_FALSE(sum.startPair);
   EXPECT_EQ(working.kBinary, "111");
   EXPECT_EQ(working.kDigits, 3);
   EXPECT_EQ(working.multiplier, (MpValue(7) * MpValue::PowerOfTwo(157)).Decimal());
+}
+
+TEST(MultiplyWorking, AtTheFirstSumWithoutValueQBecomesTheStartPair) {
+  // (4, 0) has y = 0: its doubling, the first sum, has no value. The result
+  // pair still holds its start (0, 0), which Q takes; later sums keep it.
+  const MpValue p(23), a(1), gx(4), gy(0), k(1);
+  const MultiplyWorking working = WorkMultiply(gx.get(), gy.get(), k.get(), a.get(), p.get());
+  const MultiplySum& first = working.positions[0].doubling;
+  EXPECT_FALSE(first.hasValue);
+  EXPECT_TRUE(first.startPair);
+  EXPECT_EQ(first.point, (PointValue{"0", "0"}));
+  for (std::size_t i = 1; i < working.positions.size(); ++i) {
+    EXPECT_FALSE(working.positions[i].doubling.startPair) << i;
+  }
 }
 
 }  // namespace

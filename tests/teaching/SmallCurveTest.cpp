@@ -32,7 +32,7 @@ TEST(SmallCurve, ListsEveryPointOnceAndOnlyPoints) {
 
 struct SumCase {
   const char* what;
-  SmallPoint first, second;
+  SmallPointOrO first, second;
   bool tangent;
   std::optional<SmallPoint> result;
   long lambda;
@@ -41,9 +41,12 @@ struct SumCase {
 
 TEST(SmallCurve, SumsOnTheChordOrTheTangent) {
   const std::vector<SumCase> cases = {
-      {"chord", {3, 10}, {9, 7}, false, SmallPoint{17, 20}, 11, SmallPoint{17, 3}},
-      {"tangent", {3, 10}, {3, 10}, true, SmallPoint{7, 12}, 6, SmallPoint{7, 11}},
-      {"vertical: infinity", {3, 10}, {3, 13}, false, std::nullopt, 0, std::nullopt},
+      {"chord", SmallPoint{3, 10}, SmallPoint{9, 7}, false, SmallPoint{17, 20}, 11, SmallPoint{17, 3}},
+      {"tangent", SmallPoint{3, 10}, SmallPoint{3, 10}, true, SmallPoint{7, 12}, 6, SmallPoint{7, 11}},
+      {"vertical: infinity", SmallPoint{3, 10}, SmallPoint{3, 13}, false, std::nullopt, 0, std::nullopt},
+      {"O first: no line, the other point", std::nullopt, SmallPoint{3, 10}, false, SmallPoint{3, 10}, 0, std::nullopt},
+      {"O second", SmallPoint{9, 7}, std::nullopt, false, SmallPoint{9, 7}, 0, std::nullopt},
+      {"O + O", std::nullopt, std::nullopt, false, std::nullopt, 0, std::nullopt},
   };
   for (const SumCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -65,6 +68,26 @@ TEST(SmallCurve, PointOrderDividesTheGroupOrder) {
     EXPECT_EQ(28 % order, 0) << point.x << "," << point.y;
   }
   EXPECT_EQ(SmallPointOrder(Curve, {3, 10}), 28);
+}
+
+TEST(SmallCurve, MultiplesRunFromThePointToItsNegative) {
+  for (const SmallPoint point : {SmallPoint{3, 10}, SmallPoint{4, 0}, SmallPoint{0, 1}}) {
+    const std::vector<SmallPoint> multiples = SmallMultiples(Curve, point);
+    ASSERT_FALSE(multiples.empty());
+    EXPECT_EQ(multiples.front(), point);
+    // (n - 1)P = -P, so that nP is the point at infinity.
+    EXPECT_EQ(multiples.back(), (SmallPoint{point.x, (Curve.p - point.y) % Curve.p}));
+    for (const SmallPoint multiple : multiples) EXPECT_TRUE(Curve.Contains(multiple));
+    EXPECT_EQ(static_cast<long>(multiples.size()) + 1, SmallPointOrder(Curve, point));
+  }
+  EXPECT_EQ(SmallMultiples(Curve, {4, 0}).size(), 1u);  // y = 0: order 2
+}
+
+TEST(SmallCurve, SingularCurvesAreNotGroups) {
+  for (const SmallCurve singular : {SmallCurve{5, 0, 0}, SmallCurve{23, 0, 0}, SmallCurve{7, 4, 5}}) {
+    EXPECT_TRUE(singular.Singular()) << singular.p << " " << singular.a << " " << singular.b;
+  }
+  EXPECT_FALSE(Curve.Singular());
 }
 
 }  // namespace

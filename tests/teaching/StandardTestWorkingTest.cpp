@@ -2,6 +2,7 @@
 // key set it makes.
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,39 @@ TEST(StandardTestWorking, DrawsEndInTheKeySetOfTheSeed) {
     EXPECT_EQ(draws[0].value, Copy(&keys.p).Decimal());
     EXPECT_EQ(draws[1].value, Copy(&keys.a).Decimal());
     EXPECT_EQ(draws[i - 2].value, Copy(&keys.b).Decimal());
+  }
+}
+
+// (x^3 + a*x + b) mod p, computed here on its own.
+MpValue Right(const mp_int* x, const mp_int* a, const mp_int* b, const mp_int* p) {
+  MpValue out;
+  MpValue ax;
+  EXPECT_EQ(mp_expt_u32(x, 3, out.get()), MP_OKAY);
+  EXPECT_EQ(mp_mul(a, x, ax.get()), MP_OKAY);
+  EXPECT_EQ(mp_add(out.get(), ax.get(), out.get()), MP_OKAY);
+  EXPECT_EQ(mp_add(out.get(), b, out.get()), MP_OKAY);
+  EXPECT_EQ(mp_mod(out.get(), p, out.get()), MP_OKAY);
+  return out;
+}
+
+TEST(StandardTestWorking, GAndKLieOnTheCurveOfBPrimeNotOnThePrintedOne) {
+  for (const unsigned seed : {0u, 7u, 4294967295u}) {
+    SCOPED_TRACE(seed);
+    const StandardTestWorking working = WorkStandardTest(seed);
+    const EccKeySet& keys = working.keys;
+    const MpValue bPrime(working.curve.bPrime);
+    ASSERT_TRUE(bPrime < Copy(&keys.p));
+    for (const auto& [x, y, check] : {std::tuple{&keys.Gx, &keys.Gy, working.curve.g},
+                                      std::tuple{&keys.Kx, &keys.Ky, working.curve.k}}) {
+      MpValue left;
+      ASSERT_EQ(mp_sqrmod(y, &keys.p, left.get()), MP_OKAY);
+      EXPECT_EQ(check.left, left.Decimal());
+      EXPECT_EQ(Right(x, &keys.a, bPrime.get(), &keys.p), left);
+      EXPECT_EQ(check.printed, Right(x, &keys.a, &keys.b, &keys.p).Decimal());
+      EXPECT_TRUE(check.OnActual());
+      EXPECT_FALSE(check.OnPrinted());
+    }
+    EXPECT_FALSE(working.curve.radicandSquare);
   }
 }
 
