@@ -117,6 +117,7 @@ void CDesCipher::RoundFunction(unsigned char* half, const unsigned char* roundKe
 }
 
 void CDesCipher::Substitute(unsigned char* out32, const unsigned char* in48) {
+  DesObserver* const observer = CurrentDesObserver();
   for (int box = 0; box < 8; ++box) {
     const unsigned char* c = in48 + 6 * box;
     const int row = 2 * c[0] + c[5];
@@ -125,7 +126,6 @@ void CDesCipher::Substitute(unsigned char* out32, const unsigned char* in48) {
     unsigned char* o = out32 + 4 * box;
     // Lowest bit of the value first.
     for (int bit = 0; bit < 4; ++bit) o[bit] = static_cast<unsigned char>((value >> bit) & 1U);
-    DesObserver* const observer = CurrentDesObserver();
     if (observer != nullptr) observer->OnSubstituted(box, row, column, static_cast<int>(value), o);
   }
 }
