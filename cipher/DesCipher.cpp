@@ -56,13 +56,16 @@ void CDesCipher::LoadKey(const unsigned char* key, std::int32_t keyLength) {
 }
 
 void CDesCipher::ScheduleRoundKeys(RoundKeySet set, const unsigned char* keyBytes) {
+  DesObserver* const observer = CurrentDesObserver();
   UnpackBits(KeyBits, keyBytes, 64);
   PermuteBits(KeyBits, KeyBits, DesTables::PC1, 56);
+  if (observer != nullptr) observer->OnKeyPermuted(KeyBits);
   for (int round = 0; round < 16; ++round) {
     const int shift = DesTables::LeftShifts[round];
     RotateBitsLeft(KeyBits, 28, shift);
     RotateBitsLeft(KeyBits + 28, 28, shift);
     PermuteBits(set[round], KeyBits, DesTables::PC2, 48);
+    if (observer != nullptr) observer->OnKeyShifted(round, shift, KeyBits, set[round]);
   }
 }
 
@@ -103,13 +106,18 @@ void CDesCipher::CryptBlock(unsigned char* outBytes, const unsigned char* inByte
 }
 
 void CDesCipher::RoundFunction(unsigned char* half, const unsigned char* roundKey) {
+  DesObserver* const observer = CurrentDesObserver();
   PermuteBits(ExpandedHalf, half, DesTables::E, 48);
+  if (observer != nullptr) observer->OnExpanded(ExpandedHalf);
   XorBits(ExpandedHalf, roundKey, 48);
+  if (observer != nullptr) observer->OnKeyMixed(ExpandedHalf);
   Substitute(half, ExpandedHalf);
   PermuteBits(half, half, DesTables::P, 32);
+  if (observer != nullptr) observer->OnPermuted(half);
 }
 
 void CDesCipher::Substitute(unsigned char* out32, const unsigned char* in48) {
+  DesObserver* const observer = CurrentDesObserver();
   for (int box = 0; box < 8; ++box) {
     const unsigned char* c = in48 + 6 * box;
     const int row = 2 * c[0] + c[5];
@@ -118,6 +126,7 @@ void CDesCipher::Substitute(unsigned char* out32, const unsigned char* in48) {
     unsigned char* o = out32 + 4 * box;
     // Lowest bit of the value first.
     for (int bit = 0; bit < 4; ++bit) o[bit] = static_cast<unsigned char>((value >> bit) & 1U);
+    if (observer != nullptr) observer->OnSubstituted(box, row, column, static_cast<int>(value), o);
   }
 }
 

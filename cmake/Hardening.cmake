@@ -2,7 +2,7 @@
 # hardening feature: _FORTIFY_SOURCE, the stack protector, -z relro -z now,
 # PIE) for every target. Off in the sanitizer and fuzz presets, whose flags
 # it would fight.
-option(VELANTRIX_HARDENING "Build with dpkg-buildflags' hardening (the default preset)" OFF)
+option(VELANTRIX_HARDENING "Build with dpkg-buildflags' hardening (the default and clang presets)" OFF)
 if(NOT VELANTRIX_HARDENING)
   return()
 endif()

@@ -511,6 +511,8 @@ TEST(TraceCommands, BadInvocationsSayWhatIsWrong) {
       {{"trace", "standard-test", "--seed", "-1"}, 2, "trace standard-test: --seed takes a decimal"},
       {{"trace", "des", "0011", "001122334455667788"}, 2, "trace des: BLOCKHEX has 9 bytes; at most 8"},
       {{"trace", "des", "", "00"}, 2, "trace des: KEYHEX is empty"},
+      {{"trace", "des", "6162636465666768a1", "00", "--standard"}, 2,
+       "trace des: KEYHEX has 9 bytes; at most 8 with --standard"},
       {{"trace", "encrypt-file", KeySet200(), Work() + "no-such-file"}, 1, "no such file"},
       {{"trace", "decrypt-file", Work() + "no-such-keys", KeySet200()}, 1, "no such file"},
       {{"trace", "encrypt-file", "-", "-"}, 2, "KEYSET and IN cannot both be standard input"},
@@ -555,6 +557,8 @@ TEST(TraceCommands, TextShowsTheValuesOfTheJson) {
       {"trace", "encrypt-file", KeySet200(), in, "--seed", "5"},
       {"trace", "decrypt-file", KeySet200(), encrypted},
       {"trace", "des", "00112233445566778899aabbccddeeff", "0123456789abcdef"},
+      {"trace", "des", "00112233445566778899aabbccddeeff", "0123456789abcdef", "--decrypt", "--summary"},
+      {"trace", "des", "133457799bbcdff1", "0123456789abcdef", "--standard"},
   };
   for (const Args& args : traces) {
     SCOPED_TRACE(args[1] + " " + args[2]);
