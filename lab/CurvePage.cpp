@@ -116,7 +116,7 @@ CurvePage::CurvePage(QWidget* parent) : QWidget(parent) {
   m_said = new QLabel(this);
   m_said->setWordWrap(true);
   m_said->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  m_said->setAccessibleName(tr("所选的点与和"));
+  m_said->setAccessibleDescription(tr("所选的点与和"));
   m_results = new CopyTable(tr("加法的结果"), {tr("名称"), tr("值")}, this);
   m_multiples = new CopyTable(tr("P1 的倍数"), {tr("n"), tr("n·P1")}, this);
 
@@ -209,7 +209,7 @@ QString CurvePage::Description() const {
   if (!m_sum) return tr("%1，没有选定的点。").arg(CurveName(m_curve));
   const QString line = m_sum->Tangent() ? tr("切线") : tr("弦");
   if (!m_sum->sum.result)
-    return tr("P1 = %1，P2 = %2：竖直线，和为无穷远点。").arg(PointName(m_sum->first), PointName(m_sum->second));
+    return tr("P1 = %1，P2 = %2：竖直线，和为无穷远点 ∞。").arg(PointName(m_sum->first), PointName(m_sum->second));
   return tr("P1 = %1，P2 = %2：%3 λ = %4，-R = %5，R = P1 + P2 = %6。")
       .arg(PointName(m_sum->first), PointName(m_sum->second), line)
       .arg(m_sum->sum.lambda)

@@ -241,8 +241,12 @@ void CurveView::MoveCursor(int dx, int dy) {
 
 void CurveView::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Left: MoveCursor(-1, 0); break;
-    case Qt::Key_Right: MoveCursor(1, 0); break;
+    case Qt::Key_Left:
+      if (m_cursor > 0) SetCursor(m_points[m_cursor - 1]);
+      break;
+    case Qt::Key_Right:
+      if (m_cursor + 1 < m_points.size()) SetCursor(m_points[m_cursor + 1]);
+      break;
     case Qt::Key_Up: MoveCursor(0, 1); break;
     case Qt::Key_Down: MoveCursor(0, -1); break;
     case Qt::Key_Home:

@@ -2,8 +2,9 @@
 // The points of a small curve on its P x P grid (y upwards), drawn with Qt:
 // the two chosen points, the chord or tangent of their sum wrapped modulo P,
 // -R and R, and a marked point. A click or Space picks the point under the
-// mouse or the keyboard cursor; the arrow keys move the cursor from point to
-// point; + and - zoom.
+// mouse or the keyboard cursor; Left and Right move the cursor to the point
+// before or after (by x, then y), Up and Down to the nearest point above or
+// below, Home and End to the first and last; + and - zoom.
 
 #include <QWidget>
 #include <optional>
