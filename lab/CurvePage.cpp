@@ -138,7 +138,9 @@ CurvePage::CurvePage(QWidget* parent) : QWidget(parent) {
   layout->addLayout(form);
   layout->addWidget(m_state);
   layout->addWidget(split, 1);
+  // The textbook example: (3, 10) + (9, 7) on y^2 = x^3 + x + 1 over 23.
   SetCurve(23, 1, 1);
+  Choose({3, 10}, {9, 7});
 }
 
 bool CurvePage::SetCurve(long p, long a, long b) {

@@ -113,7 +113,10 @@ DesPage::DesPage(QWidget* parent) : QWidget(parent) {
   split->addWidget(m_passes);
   split->addWidget(m_rounds);
   split->addWidget(m_keys);
-  split->setStretchFactor(1, 2);
+  split->setStretchFactor(0, 0);
+  split->setStretchFactor(1, 3);
+  split->setStretchFactor(2, 1);
+  split->setSizes({120, 420, 160});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(row);
