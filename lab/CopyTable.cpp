@@ -19,7 +19,7 @@ CopyTable::CopyTable(const QString& name, const QStringList& headers, QWidget* p
   setWordWrap(false);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   verticalHeader()->setVisible(false);
-  horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* copy = new QAction(tr("复制(&C)"), this);
   copy->setShortcut(QKeySequence::Copy);
@@ -29,6 +29,7 @@ CopyTable::CopyTable(const QString& name, const QStringList& headers, QWidget* p
 }
 
 void CopyTable::SetRows(const QList<QStringList>& rows) {
+  setUpdatesEnabled(false);
   clearContents();
   setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < rows.size(); ++r) {
@@ -38,6 +39,9 @@ void CopyTable::SetRows(const QList<QStringList>& rows) {
       setItem(r, c, item);
     }
   }
+  // Every column as wide as its longest text: long numbers are shown whole and scroll.
+  resizeColumnsToContents();
+  setUpdatesEnabled(true);
 }
 
 QString CopyTable::Cell(int row, int column) const {

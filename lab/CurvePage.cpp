@@ -1,6 +1,5 @@
 #include "lab/CurvePage.h"
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -20,6 +19,7 @@
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
+#include "lab/AnnouncedLabel.h"
 #include "lab/CopyTable.h"
 #include "lab/CurveView.h"
 
@@ -113,10 +113,7 @@ CurvePage::CurvePage(QWidget* parent) : QWidget(parent) {
   m_first = combo(tr("第一点 P&1:"), tr("第一点 P1"));
   m_second = combo(tr("第二点 P&2:"), tr("第二点 P2"));
   m_third = combo(tr("第三点 &C:"), tr("第三点 C"));
-  m_said = new QLabel(this);
-  m_said->setWordWrap(true);
-  m_said->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  m_said->setAccessibleDescription(tr("所选的点与和"));
+  m_said = new AnnouncedLabel(this);
   m_results = new CopyTable(tr("加法的结果"), {tr("名称"), tr("值")}, this);
   m_multiples = new CopyTable(tr("P1 的倍数"), {tr("n"), tr("n·P1")}, this);
 
@@ -259,10 +256,8 @@ void CurvePage::Update() {
   m_multiples->SetRows(multiples);
   m_view->SetSum(m_sum);
   const QString said = Description();
-  m_said->setText(said);
   m_view->setAccessibleDescription(said);
-  QAccessibleEvent event(m_said, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
+  m_said->Announce(said);
   emit SumChanged(said);
 }
 

@@ -10,6 +10,7 @@
 
 #include "teaching/SmallCurve.h"
 
+class AnnouncedLabel;
 class CopyTable;
 class CurveView;
 class QComboBox;
@@ -72,7 +73,7 @@ class CurvePage : public QWidget {
   QComboBox* m_first;
   QComboBox* m_second;
   QComboBox* m_third;
-  QLabel* m_said;
+  AnnouncedLabel* m_said;
   CopyTable* m_results;
   CopyTable* m_multiples;
 };

@@ -1,6 +1,7 @@
 // The Curve page against velantrix-cli add and curve: the sum and slope of
 // two points chosen in the lists, by clicks on the picture and by keyboard.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonDocument>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lab/AnnouncedLabel.h"
 #include "lab/CopyTable.h"
 #include "lab/CurvePage.h"
 #include "lab/CurveView.h"
@@ -168,4 +170,21 @@ TEST(CurvePage, ExportsTheSvgThePngAndTheJson) {
   EXPECT_EQ(data["add"]["lambda"].toInt(), 11);
   EXPECT_EQ(data["add"]["sum"]["x"].toInt(), 17);
   EXPECT_EQ(data["add"]["sum"]["y"].toInt(), 20);
+}
+
+TEST(CurvePage, AScreenReaderHearsTheChosenPointsAndTheSum) {
+  CurvePage page;
+  page.show();
+  ASSERT_TRUE(page.SetCurve(23, 1, 1));
+  AnnouncedLabel* said = page.findChild<AnnouncedLabel*>();
+  ASSERT_NE(said, nullptr);
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(said);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::Notification);
+
+  // (The ObjectShow that makes Orca speak it is sent only with an active bridge, not offscreen.)
+  page.Choose({3, 10}, {9, 7});
+  EXPECT_EQ(face->text(QAccessible::Name), page.Description());
+  EXPECT_TRUE(page.Description().contains("(17, 20)"));
+  EXPECT_TRUE(page.Description().contains("λ = 11"));
 }
