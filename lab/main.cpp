@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -29,8 +30,17 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // Qt aborts when it finds no display: say so and end with status 1.
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if ((!platform || !*platform) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    std::fputs("velantrix-lab: no display (DISPLAY and WAYLAND_DISPLAY are unset); try xvfb-run velantrix-lab\n",
+               stderr);
+    return 1;
+  }
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
+  // The desktop entry's id: a Wayland desktop finds the entry and its icon by it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.velantrix.VelantrixLab"));
   QTranslator translator;
   InstallLabTranslation(app, translator, QLocale());
   LabWindow window;
