@@ -119,8 +119,14 @@ bool MultiplyPage::SetValues(const QString& p, const QString& a, const QString& 
     m_state->setText(tr("每个值须是十进制的非负整数。"));
     return false;
   }
-  if (mp_cmp_d(vp.get(), 2) == MP_LT) {
-    m_state->setText(tr("p 须至少为 2。"));
+  mp_bool prime = MP_NO;
+  if (mp_prime_is_prime(vp.get(), 16, &prime) != MP_OKAY || prime != MP_YES) {
+    m_state->setText(tr("p 须是素数。"));
+    return false;
+  }
+  if (mp_cmp(va.get(), vp.get()) != MP_LT || mp_cmp(vgx.get(), vp.get()) != MP_LT ||
+      mp_cmp(vgy.get(), vp.get()) != MP_LT) {
+    m_state->setText(tr("a、Gx 和 Gy 须小于 p。"));
     return false;
   }
   Show(vgx.get(), vgy.get(), vk.get(), va.get(), vp.get(), nullptr, false);
@@ -152,8 +158,9 @@ void MultiplyPage::Show(const mp_int* gx, const mp_int* gy, const mp_int* k, con
   values << QStringList{tr("第一个没有值的步骤"), firstWithout};
   m_values->SetRows(values);
 
-  const auto sumCells = [this](const MultiplySum& sum, QStringList& row) {
-    row << (sum.hasValue ? Q(sum.lambda) : tr("无值")) << (sum.hasValue ? PointText(sum.point) : tr("无值，Q 不变"));
+  const auto sumCells = [](const MultiplySum& sum, QStringList& row) {
+    row << (sum.hasValue ? Q(sum.lambda) : MultiplyPage::tr("无值"))
+        << (sum.hasValue ? PointText(sum.point) : MultiplyPage::tr("无值，Q 不变"));
   };
   QList<QStringList> rows;
   for (const MultiplyPosition& position : m_working.positions) {

@@ -83,10 +83,6 @@
         <translation>Third point C</translation>
     </message>
     <message>
-        <source>所选的点与和</source>
-        <translation>The chosen points and their sum</translation>
-    </message>
-    <message>
         <source>加法的结果</source>
         <translation>Results of the addition</translation>
     </message>
@@ -354,7 +350,7 @@
     </message>
     <message>
         <source>在主窗口的“混合加密”中按“加密密钥”后，这里读取 C: 中的记录文件。</source>
-        <translation>After 加密密钥 (encrypt the keys) in the main window's 混合加密 (hybrid encryption), this page reads the record files in drive C:.</translation>
+        <translation>After 加密密钥 (encrypt the keys) in the main window&apos;s 混合加密 (hybrid encryption), this page reads the record files in drive C:.</translation>
     </message>
     <message>
         <source>各组</source>
@@ -461,7 +457,7 @@
     </message>
     <message>
         <source>密钥组：主窗口最近一次“标准测试运算”的结果（p 有 %1 位）。</source>
-        <translation>Key set: the main window's latest standard test (p has %1 bits).</translation>
+        <translation>Key set: the main window&apos;s latest standard test (p has %1 bits).</translation>
     </message>
     <message>
         <source>还没有密钥组：请先在主窗口运行“标准测试运算”。</source>
@@ -528,7 +524,7 @@
     </message>
     <message>
         <source>用主窗口的密钥组(&amp;U)</source>
-        <translation>&amp;Use the main window's key set</translation>
+        <translation>&amp;Use the main window&apos;s key set</translation>
     </message>
     <message>
         <source>数值</source>
@@ -581,10 +577,6 @@
     <message>
         <source>每个值须是十进制的非负整数。</source>
         <translation>Every value must be a non-negative decimal integer.</translation>
-    </message>
-    <message>
-        <source>p 须至少为 2。</source>
-        <translation>p must be at least 2.</translation>
     </message>
     <message>
         <source>p</source>
@@ -668,11 +660,19 @@
     </message>
     <message>
         <source>主窗口的密钥组：k·G 逐位计算。</source>
-        <translation>The main window's key set: k·G position by position.</translation>
+        <translation>The main window&apos;s key set: k·G position by position.</translation>
     </message>
     <message>
         <source>输入的数值：k·G 逐位计算。</source>
         <translation>The typed values: k·G position by position.</translation>
+    </message>
+    <message>
+        <source>p 须是素数。</source>
+        <translation>p must be a prime.</translation>
+    </message>
+    <message>
+        <source>a、Gx 和 Gy 须小于 p。</source>
+        <translation>a, Gx and Gy must be below p.</translation>
     </message>
 </context>
 <context>

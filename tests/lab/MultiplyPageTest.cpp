@@ -111,5 +111,9 @@ TEST(MultiplyPage, OnASmallCurveTheChosenRowMarksItsRunningPoint) {
   const auto q = marks[0][0].value<std::optional<SmallPoint>>();
   ASSERT_TRUE(q.has_value());
   EXPECT_EQ(PointName(q), page.Positions()->Cell(0, 6));
+  // What trace mul refuses, the page refuses.
   EXPECT_FALSE(page.SetValues("23", "x", "3", "10", "1"));
+  EXPECT_FALSE(page.SetValues("24", "1", "3", "10", "1"));
+  EXPECT_FALSE(page.SetValues("23", "1", "30", "10", "1"));
+  EXPECT_FALSE(page.SetValues("23", "23", "3", "10", "1"));
 }
