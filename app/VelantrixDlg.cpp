@@ -4,8 +4,10 @@
 #include "app/HybridDlg.h"
 #include "app/IconOrigin.h"
 #include "app/KeyTransportDlg.h"
+#include "app/LabLink.h"
 #include "engine/IntCodecs.h"
 #include "engine/KeyGeneration.h"
+#include "lessons/ProgramTexts.h"
 
 BEGIN_MESSAGE_MAP(CVelantrixDlg, CDialog)
   ON_WM_SYSCOMMAND()
@@ -16,7 +18,11 @@ BEGIN_MESSAGE_MAP(CVelantrixDlg, CDialog)
   ON_COMMAND(ID_HYBRID_ENCRYPTION, OnHybridEncryption)
 END_MESSAGE_MAP()
 
-CVelantrixDlg::CVelantrixDlg(CWnd* pParent) : CDialog(IDD, pParent) { m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME); }
+CVelantrixDlg::CVelantrixDlg(CWnd* pParent) : CDialog(IDD, pParent), m_lab(std::make_unique<LabLink>()) {
+  m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+}
+
+CVelantrixDlg::~CVelantrixDlg() = default;
 
 void CVelantrixDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -33,6 +39,7 @@ BOOL CVelantrixDlg::OnInitDialog() {
     CString strAboutMenu;
     strAboutMenu.LoadString(IDS_ABOUTBOX);
     if (!strAboutMenu.IsEmpty()) {
+      pSysMenu->AppendMenu(MF_STRING, IDM_LAB, LabItem);
       pSysMenu->AppendMenu(MF_SEPARATOR);
       pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
     }
@@ -47,6 +54,8 @@ void CVelantrixDlg::OnSysCommand(UINT nID, LPARAM lParam) {
   if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
     CAboutDlg dlgAbout;
     dlgAbout.DoModal();
+  } else if ((nID & 0xFFF0) == IDM_LAB) {
+    m_lab->Open(m_keys);
   } else {
     CDialog::OnSysCommand(nID, lParam);
   }
@@ -76,6 +85,7 @@ void CVelantrixDlg::OnStandardTest() {
   m_strX = CString(DisplayDigits(&m_keys.Kx));
   m_strY = CString(DisplayDigits(&m_keys.Ky));
   UpdateData(FALSE);
+  m_lab->Follow(m_keys);
 }
 
 void CVelantrixDlg::OnKeyDistribution() {

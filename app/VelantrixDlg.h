@@ -2,15 +2,20 @@
 // The main window (template 102, menu 129): the standard test and the three
 // key boxes; the demonstrations open from its menu bar.
 
+#include <memory>
+
 #include "app/resource.h"
 #include "engine/EccKeySet.h"
 #include "platform/Afx.h"
+
+class LabLink;
 
 class CVelantrixDlg : public CDialog {
  public:
   enum { IDD = IDD_VELANTRIX_DIALOG };
 
   explicit CVelantrixDlg(CWnd* pParent = nullptr);
+  ~CVelantrixDlg() override;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -30,4 +35,6 @@ class CVelantrixDlg : public CDialog {
   CString m_strX;
   CString m_strY;
   HICON m_hIcon;
+  // The Lab, started from the system menu; it follows each standard test.
+  std::unique_ptr<LabLink> m_lab;
 };

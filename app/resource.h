@@ -2,6 +2,8 @@
 // Resource ids of the program: templates, controls, menu commands, icon, strings.
 
 #define IDM_ABOUTBOX 0x0010
+// The Lab, before the separator and About; outside 16 to 31.
+#define IDM_LAB 0x0040
 #define IDD_ABOUTBOX 100
 #define IDS_ABOUTBOX 101
 #define IDD_VELANTRIX_DIALOG 102

@@ -53,7 +53,7 @@ set(CPACK_INSTALLED_DIRECTORIES "${velantrix_deb_doc_root};.")
 # as Debian's own packages do.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    foreach(program velantrix velantrix-cli)
+    foreach(program velantrix velantrix-cli velantrix-lab)
       execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                               \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
                       COMMAND_ERROR_IS_FATAL ANY)

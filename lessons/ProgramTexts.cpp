@@ -17,6 +17,7 @@ const char StandardTestItem[] = "标准测试运算";
 const char KeyDistributionItem[] = "公钥分配示范模拟";
 const char HybridEncryptionItem[] = "混合加密";
 const char AboutItem[] = "关于 Velantrix(&A)...";
+const char LabItem[] = "实验室(&L)...";
 
 // ---------------------------------------------------------------- the About box
 

@@ -20,6 +20,8 @@ extern const char StandardTestItem[];
 extern const char KeyDistributionItem[];
 extern const char HybridEncryptionItem[];
 extern const char AboutItem[];
+// The system menu item that opens the Lab, before the separator and About.
+extern const char LabItem[];
 
 // ---------------------------------------------------------------- the About box
 
