@@ -136,15 +136,17 @@ void CurveView::Paint(QPainter& painter) const {
     painter.setPen(colour);
     painter.drawText(QPointF(X(point.x) + r + 3, Y(point.y) - r - 2), text);
   };
-  if (m_sum) {
+  if (m_sum && m_sum->HasLine()) {
+    const SmallPoint first = *m_sum->first;
+    const SmallPoint second = *m_sum->second;
     painter.setBrush(Qt::NoBrush);
     if (!m_sum->sum.result) {
       painter.setPen(QPen(LineColour, 1.5));
-      const auto x = static_cast<double>(m_sum->first.x);
+      const auto x = static_cast<double>(first.x);
       painter.drawLine(QPointF(X(x), Y(low)), QPointF(X(x), Y(high)));
     } else {
       painter.setPen(QPen(LineColour, 1.5));
-      DrawWrappedLine(painter, m_sum->first, m_sum->sum.lambda);
+      DrawWrappedLine(painter, first, m_sum->sum.lambda);
       const SmallPoint result = *m_sum->sum.result;
       const SmallPoint third = *m_sum->Third(p);
       painter.setPen(QPen(SumColour, 1.5, Qt::DashLine));
@@ -160,15 +162,15 @@ void CurveView::Paint(QPainter& painter) const {
     }
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(ChosenColour);
-    painter.drawEllipse(QPointF(X(m_sum->first.x), Y(m_sum->first.y)), r, r);
+    painter.drawEllipse(QPointF(X(first.x), Y(first.y)), r, r);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(ChosenColour);
-    painter.drawEllipse(QPointF(X(m_sum->second.x), Y(m_sum->second.y)), r, r);
+    painter.drawEllipse(QPointF(X(second.x), Y(second.y)), r, r);
     if (m_sum->Tangent()) {
-      label(m_sum->first, "P1 = P2", ChosenColour);
+      label(first, "P1 = P2", ChosenColour);
     } else {
-      label(m_sum->first, "P1", ChosenColour);
-      label(m_sum->second, "P2", ChosenColour);
+      label(first, "P1", ChosenColour);
+      label(second, "P2", ChosenColour);
     }
   }
   if (m_marked) {

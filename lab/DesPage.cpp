@@ -182,7 +182,9 @@ void DesPage::ShowPass(int index) {
   const std::vector<DesColumn> columns = RoundColumns();
   QList<QStringList> rows;
   // Round 0: the halves after the initial permutation.
-  std::vector<DesRound> shown{DesRound{0, 0, pass.initial}};
+  DesRound initial;
+  initial.halves = pass.initial;
+  std::vector<DesRound> shown{initial};
   shown.insert(shown.end(), pass.rounds.begin(), pass.rounds.end());
   for (const DesRound& round : shown) {
     QStringList row;
