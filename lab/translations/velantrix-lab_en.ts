@@ -674,6 +674,38 @@
         <source>a、Gx 和 Gy 须小于 p。</source>
         <translation>a, Gx and Gy must be below p.</translation>
     </message>
+    <message>
+        <source>教科书的倍点加：k 自身的各位</source>
+        <translation>Textbook double-and-add: the digits of k itself</translation>
+    </message>
+    <message>
+        <source>第几位</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>加法 Q + G</source>
+        <translation>Addition Q + G</translation>
+    </message>
+    <message>
+        <source>Q 从 k 最高位的 G 开始，O 为无穷远点</source>
+        <translation>Q starts at G at k's leading digit; O is the point at infinity</translation>
+    </message>
+    <message>
+        <source>教科书的结果 k·G</source>
+        <translation>Textbook result k·G</translation>
+    </message>
+    <message>
+        <source>两者相同</source>
+        <translation>The same</translation>
+    </message>
+    <message>
+        <source>是：k 与实际的乘数在 G 的阶下相等</source>
+        <translation>Yes: k and the effective multiplier agree modulo the order of G</translation>
+    </message>
+    <message>
+        <source>否：程序的窗口把 k 读作实际的乘数</source>
+        <translation>No: the program's window reads k as the effective multiplier</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
