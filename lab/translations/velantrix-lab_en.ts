@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>本程序的密码：密钥编排</source>
-        <translation>The program's cipher: key schedule</translation>
+        <translation>The program&apos;s cipher: key schedule</translation>
     </message>
     <message>
         <source>教科书 DES：密钥编排</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>本程序的密码与教科书 DES 的三处不同</source>
-        <translation>The three places where the program's cipher leaves textbook DES</translation>
+        <translation>The three places where the program&apos;s cipher leaves textbook DES</translation>
     </message>
     <message>
         <source>不同之处</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>本程序的密码</source>
-        <translation>The program's cipher</translation>
+        <translation>The program&apos;s cipher</translation>
     </message>
     <message>
         <source>教科书 DES</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>本程序的密码：各遍(&amp;A)</source>
-        <translation>The progr&amp;am's cipher: passes</translation>
+        <translation>The progr&amp;am&apos;s cipher: passes</translation>
     </message>
     <message>
         <source>教科书 DES：一遍(&amp;T)</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>本程序的密码：各轮(&amp;O)</source>
-        <translation>The program's cipher: r&amp;ounds</translation>
+        <translation>The program&apos;s cipher: r&amp;ounds</translation>
     </message>
     <message>
         <source>教科书 DES：各轮(&amp;N)</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>本程序的密码：密钥编排(&amp;H)</source>
-        <translation>The program's cipher: key sc&amp;hedule</translation>
+        <translation>The program&apos;s cipher: key sc&amp;hedule</translation>
     </message>
     <message>
         <source>教科书 DES：密钥编排(&amp;E)</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>各遍的输入格、轮密钥的位</source>
-        <translation>The passes' input cells, the round keys' bits</translation>
+        <translation>The passes&apos; input cells, the round keys&apos; bits</translation>
     </message>
     <message>
         <source>S 盒的值写成 4 格</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>各轮的 S1 至 S8 查表（此处为第 1 轮 S1）</source>
-        <translation>The rounds' S1 to S8 lookups (here round 1, S1)</translation>
+        <translation>The rounds&apos; S1 to S8 lookups (here round 1, S1)</translation>
     </message>
     <message>
         <source>第 16 轮后的左右</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>各遍的逆初始置换的输入</source>
-        <translation>The passes' input of the final permutation</translation>
+        <translation>The passes&apos; input of the final permutation</translation>
     </message>
 </context>
 <context>
@@ -563,6 +563,14 @@
     <message>
         <source>；%1 组没有带回标记，文件或密钥组不相配。</source>
         <translation>; %1 groups did not carry their marker: the file and the key set do not match.</translation>
+    </message>
+    <message>
+        <source>C: 盘目录正被另一个程序使用：%1。请稍后再试。</source>
+        <translation>The drive C: directory is in use by another program: %1. Please try again later.</translation>
+    </message>
+    <message>
+        <source>C: 盘目录无法锁定：%1：%2</source>
+        <translation>Cannot lock the drive C: directory %1: %2</translation>
     </message>
 </context>
 <context>
