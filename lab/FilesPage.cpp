@@ -1,14 +1,19 @@
 #include "lab/FilesPage.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "base/DriveC.h"
+#include "base/DriveCLock.h"
 #include "base/OpenFiles.h"
 #include "lab/CopyTable.h"
 #include "lessons/KeyFileLayout.h"
@@ -22,6 +27,12 @@ QString Printable(const Bytes& bytes) {
   QString text;
   for (unsigned char c : bytes) text += (c >= 0x20 && c < 0x7f) ? QChar(c) : QChar(0x00b7);
   return text;
+}
+
+// A file directly in drive C:, where the hybrid demonstration writes and reads.
+bool InDriveC(const QString& path) {
+  const QString root = QDir(Q(DriveCRoot())).canonicalPath();
+  return !root.isEmpty() && QFileInfo(path).absoluteDir().canonicalPath() == root;
 }
 
 }  // namespace
@@ -72,6 +83,18 @@ bool FilesPage::Read(const QString& path) {
   if (!m_keys.HasValues()) {
     m_state->setText(tr("还没有密钥组：请先在主窗口运行“标准测试运算”。"));
     return false;
+  }
+  // Drive C: is read in turn with the dialogs and velantrix-cli demo, which write it.
+  std::optional<DriveCLock> lock;
+  if (InDriveC(path)) {
+    lock.emplace(m_driveWaitMs);
+    if (!lock->Held()) {
+      const QString root = Q(lock->Root());
+      m_state->setText(lock->Error() == EWOULDBLOCK
+                           ? tr("C: 盘目录正被另一个程序使用：%1。请稍后再试。").arg(root)
+                           : tr("C: 盘目录无法锁定：%1：%2").arg(root, QString::fromLocal8Bit(std::strerror(lock->Error()))));
+      return false;
+    }
   }
   InputFile in;
   if (const int error = in.Open(path.toStdString())) {

@@ -11,6 +11,8 @@
 
 #include "engine/MpInt.h"
 #include "lab/CopyTable.h"
+#include "teaching/StandardTestWorking.h"
+#include "teaching/TextbookMultiply.h"
 #include "teaching/Values.h"
 
 namespace {
@@ -25,16 +27,12 @@ bool Read(const QString& text, mp_int* v) {
   return mp_read_radix(v, text.toLatin1().constData(), 10) == MP_OKAY;
 }
 
-// b' = (Gy^2 - Gx^3 - a*Gx) mod p: the coefficient of the curve G lies on.
-std::string CurveOfG(const mp_int* gx, const mp_int* gy, const mp_int* a, const mp_int* p) {
-  if (mp_cmp_d(p, 0) != MP_GT) return "0";
-  MpInt t, u;
-  const bool ok = mp_sqr(gy, t.get()) == MP_OKAY && mp_sqr(gx, u.get()) == MP_OKAY &&
-                  mp_mul(u.get(), gx, u.get()) == MP_OKAY && mp_sub(t.get(), u.get(), t.get()) == MP_OKAY &&
-                  mp_mul(a, gx, u.get()) == MP_OKAY && mp_sub(t.get(), u.get(), t.get()) == MP_OKAY &&
-                  mp_mod(t.get(), p, t.get()) == MP_OKAY;
-  if (!ok) return "0";
-  return Decimal(t.get());
+QString MaybePoint(const std::optional<PointValue>& point) {
+  return point ? PointText(*point) : QStringLiteral("O");
+}
+
+void TextbookSumCells(const TextbookSum& sum, QStringList& row) {
+  row << (sum.lambda.empty() ? QStringLiteral("—") : Q(sum.lambda)) << MaybePoint(sum.point);
 }
 
 }  // namespace
@@ -75,10 +73,17 @@ MultiplyPage::MultiplyPage(QWidget* parent) : QWidget(parent) {
                               {tr("位置"), tr("位"), tr("倍点 λ"), tr("倍点 2Q"), tr("加法 λ"), tr("加法 G + Q"), tr("Q")},
                               this);
   connect(m_positions, &CopyTable::itemSelectionChanged, this, &MultiplyPage::RowChosen);
+  m_textbook = new CopyTable(tr("教科书的倍点加：k 自身的各位"),
+                             {tr("第几位"), tr("位"), tr("倍点 λ"), tr("倍点 2Q"), tr("加法 λ"), tr("加法 Q + G"), tr("Q")},
+                             this);
+  m_textbook->setToolTip(tr("Q 从 k 最高位的 G 开始，O 为无穷远点"));
 
+  auto* chains = new QSplitter(Qt::Horizontal, this);
+  chains->addWidget(m_positions);
+  chains->addWidget(m_textbook);
   auto* split = new QSplitter(Qt::Vertical, this);
   split->addWidget(m_values);
-  split->addWidget(m_positions);
+  split->addWidget(chains);
   split->setStretchFactor(1, 2);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
@@ -138,7 +143,8 @@ void MultiplyPage::Compute() { SetValues(m_p->text(), m_a->text(), m_gx->text(),
 void MultiplyPage::Show(const mp_int* gx, const mp_int* gy, const mp_int* k, const mp_int* a, const mp_int* p,
                         const mp_int* b, bool keySet) {
   m_working = WorkMultiply(gx, gy, k, a, p);
-  const std::string bPrime = CurveOfG(gx, gy, a, p);
+  m_textbookWorking = WorkTextbookMultiply(gx, gy, k, a, p);
+  const std::string bPrime = CurveCoefficientOfG(gx, gy, a, p);
   QList<QStringList> values;
   values << QStringList{tr("p"), Q(m_working.p)} << QStringList{tr("a"), Q(m_working.a)};
   if (b) values << QStringList{tr("b"), Q(Decimal(b))};
@@ -156,6 +162,10 @@ void MultiplyPage::Show(const mp_int* gx, const mp_int* gy, const mp_int* k, con
                                          .arg(m_working.firstWithoutValue.position)
                                          .arg(m_working.firstWithoutValue.doubling ? tr("倍点") : tr("加法"));
   values << QStringList{tr("第一个没有值的步骤"), firstWithout};
+  values << QStringList{tr("教科书的结果 k·G"), MaybePoint(m_textbookWorking.result)};
+  const bool same = m_textbookWorking.result && *m_textbookWorking.result == m_working.result;
+  values << QStringList{tr("两者相同"), same ? tr("是：k 与实际的乘数在 G 的阶下相等")
+                                            : tr("否：程序的窗口把 k 读作实际的乘数")};
   m_values->SetRows(values);
 
   const auto sumCells = [](const MultiplySum& sum, QStringList& row) {
@@ -174,6 +184,18 @@ void MultiplyPage::Show(const mp_int* gx, const mp_int* gy, const mp_int* k, con
     rows << row;
   }
   m_positions->SetRows(rows);
+  QList<QStringList> steps;
+  for (const TextbookStep& step : m_textbookWorking.steps) {
+    QStringList row{QString::number(step.digit), step.bit ? "1" : "0"};
+    TextbookSumCells(step.doubling, row);
+    if (step.addition)
+      TextbookSumCells(*step.addition, row);
+    else
+      row << QStringLiteral("—") << QStringLiteral("—");
+    row << MaybePoint(step.q);
+    steps << row;
+  }
+  m_textbook->SetRows(steps);
   m_state->setText(keySet ? tr("主窗口的密钥组：k·G 逐位计算。") : tr("输入的数值：k·G 逐位计算。"));
 
   m_small = mp_cmp_d(p, static_cast<mp_digit>(MaxSmallPrime)) != MP_GT && mp_cmp(gx, p) == MP_LT &&

@@ -1,7 +1,8 @@
 #pragma once
 // The Multiply page: the key set's values (or small values typed in) and the
 // 159 positions of the program's k*G: bit, doubling, addition, their slopes,
-// the running point Q and the first sum without a value.
+// the running point Q and the first sum without a value; beside them the
+// textbook double-and-add of k itself.
 
 #include <QWidget>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "engine/EccKeySet.h"
 #include "teaching/MultiplyWorking.h"
 #include "teaching/SmallCurve.h"
+#include "teaching/TextbookMultiply.h"
 
 class CopyTable;
 class QLabel;
@@ -27,6 +29,7 @@ class MultiplyPage : public QWidget {
   const MultiplyWorking& Working() const { return m_working; }
   CopyTable* Values() const { return m_values; }
   CopyTable* Positions() const { return m_positions; }
+  CopyTable* Textbook() const { return m_textbook; }
   QLineEdit* Field(const char* name) const;
 
  signals:
@@ -45,6 +48,7 @@ class MultiplyPage : public QWidget {
 
   EccKeySet m_keys;
   MultiplyWorking m_working;
+  TextbookMultiply m_textbookWorking;
   bool m_small = false;
   QLineEdit* m_p;
   QLineEdit* m_a;
@@ -54,4 +58,5 @@ class MultiplyPage : public QWidget {
   QLabel* m_state;
   CopyTable* m_values;
   CopyTable* m_positions;
+  CopyTable* m_textbook;
 };

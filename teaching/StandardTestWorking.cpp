@@ -35,15 +35,18 @@ CurvePointCheck Check(const mp_int* x, const mp_int* y, const EccKeySet& keys, c
   return {Decimal(left.get()), Decimal(printed.get()), Decimal(actual.get())};
 }
 
+// b' = Gy^2 - (Gx^3 + a*Gx) mod p.
+void CurveCoefficient(const mp_int* gx, const mp_int* gy, const mp_int* a, const mp_int* p, mp_int* out) {
+  MpInt zero, radicand;
+  Right(gx, a, zero.get(), p, radicand.get());
+  if (mp_sqrmod(gy, p, out) != MP_OKAY || mp_sub(out, radicand.get(), out) != MP_OKAY || mp_mod(out, p, out) != MP_OKAY)
+    mp_zero(out);
+}
+
 StandardTestCurve CurveOf(const EccKeySet& keys) {
   StandardTestCurve curve;
-  MpInt zero, bPrime, radicand, root;
-  // b' = Gy^2 - (Gx^3 + a*Gx) mod p.
-  Right(&keys.Gx, &keys.a, zero.get(), &keys.p, radicand.get());
-  if (mp_sqrmod(&keys.Gy, &keys.p, bPrime.get()) != MP_OKAY || mp_sub(bPrime.get(), radicand.get(), bPrime.get()) != MP_OKAY ||
-      mp_mod(bPrime.get(), &keys.p, bPrime.get()) != MP_OKAY) {
-    mp_zero(bPrime.get());
-  }
+  MpInt bPrime;
+  CurveCoefficient(&keys.Gx, &keys.Gy, &keys.a, &keys.p, bPrime.get());
   curve.bPrime = Decimal(bPrime.get());
   curve.radicandSquare = mp_cmp(bPrime.get(), &keys.b) == MP_EQ;
   curve.g = Check(&keys.Gx, &keys.Gy, keys, bPrime.get());
@@ -52,6 +55,13 @@ StandardTestCurve CurveOf(const EccKeySet& keys) {
 }
 
 }  // namespace
+
+std::string CurveCoefficientOfG(const mp_int* gx, const mp_int* gy, const mp_int* a, const mp_int* p) {
+  if (mp_cmp_d(p, 0) != MP_GT) return "0";
+  MpInt bPrime;
+  CurveCoefficient(gx, gy, a, p, bPrime.get());
+  return Decimal(bPrime.get());
+}
 
 StandardTestWorking WorkStandardTest(std::optional<unsigned> seed) {
   StandardTestWorking working;

@@ -42,5 +42,9 @@ struct StandardTestWorking {
   StandardTestCurve curve;
 };
 
+// b' = (Gy^2 - Gx^3 - a*Gx) mod p: the b of the curve (Gx, Gy) lies on; "0"
+// when p is not positive.
+std::string CurveCoefficientOfG(const mp_int* gx, const mp_int* gy, const mp_int* a, const mp_int* p);
+
 // Runs the standard test, the seed standing in for the clock when given.
 StandardTestWorking WorkStandardTest(std::optional<unsigned> seed);

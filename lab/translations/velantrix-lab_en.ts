@@ -314,10 +314,6 @@
         <translation>The key must have 1 to 16 bytes, the block 1 to 8.</translation>
     </message>
     <message>
-        <source>密钥 %1，数据块 %2，结果 %3</source>
-        <translation>Key %1, block %2, result %3</translation>
-    </message>
-    <message>
         <source>解密</source>
         <translation>decrypt</translation>
     </message>
@@ -328,6 +324,154 @@
     <message>
         <source>第 %1 遍</source>
         <translation>Pass %1</translation>
+    </message>
+    <message>
+        <source>密钥 %1 的字节</source>
+        <translation>Bytes of key %1</translation>
+    </message>
+    <message>
+        <source>PC-1 后：C0 D0</source>
+        <translation>After PC-1: C0 D0</translation>
+    </message>
+    <message>
+        <source>C%1 D%1，PC-2 得 K%1</source>
+        <translation>C%1 D%1, PC-2 gives K%1</translation>
+    </message>
+    <message>
+        <source>取 L16 R16，不交换</source>
+        <translation>takes L16 R16, no exchange</translation>
+    </message>
+    <message>
+        <source>取 R16 L16，交换左右</source>
+        <translation>takes R16 L16, the halves exchanged</translation>
+    </message>
+    <message>
+        <source>最低位在前</source>
+        <translation>lowest bit first</translation>
+    </message>
+    <message>
+        <source>最高位在前</source>
+        <translation>highest bit first</translation>
+    </message>
+    <message>
+        <source>值 %1 写作 %2</source>
+        <translation>value %1 written as %2</translation>
+    </message>
+    <message>
+        <source>逆初始置换的输入（十六进制）</source>
+        <translation>Input of the final permutation (hex)</translation>
+    </message>
+    <message>
+        <source>教科书 DES（FIPS 46-3）：一遍，密钥 1</source>
+        <translation>Textbook DES (FIPS 46-3): one pass, key 1</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>左移</source>
+        <translation>Left shift</translation>
+    </message>
+    <message>
+        <source>C（位）</source>
+        <translation>C (bits)</translation>
+    </message>
+    <message>
+        <source>D（位）</source>
+        <translation>D (bits)</translation>
+    </message>
+    <message>
+        <source>本程序的密码：密钥编排</source>
+        <translation>The program&apos;s cipher: key schedule</translation>
+    </message>
+    <message>
+        <source>教科书 DES：密钥编排</source>
+        <translation>Textbook DES: key schedule</translation>
+    </message>
+    <message>
+        <source>教科书 DES：各轮</source>
+        <translation>Textbook DES: rounds</translation>
+    </message>
+    <message>
+        <source>本程序的密码与教科书 DES 的三处不同</source>
+        <translation>The three places where the program&apos;s cipher leaves textbook DES</translation>
+    </message>
+    <message>
+        <source>不同之处</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>在哪里看</source>
+        <translation>Where it shows</translation>
+    </message>
+    <message>
+        <source>本程序的密码</source>
+        <translation>The program&apos;s cipher</translation>
+    </message>
+    <message>
+        <source>教科书 DES</source>
+        <translation>Textbook DES</translation>
+    </message>
+    <message>
+        <source>本程序的密码：各遍(&amp;A)</source>
+        <translation>The progr&amp;am&apos;s cipher: passes</translation>
+    </message>
+    <message>
+        <source>教科书 DES：一遍(&amp;T)</source>
+        <translation>&amp;Textbook DES: one pass</translation>
+    </message>
+    <message>
+        <source>本程序的密码：各轮(&amp;O)</source>
+        <translation>The program&apos;s cipher: r&amp;ounds</translation>
+    </message>
+    <message>
+        <source>教科书 DES：各轮(&amp;N)</source>
+        <translation>Textbook DES: rou&amp;nds</translation>
+    </message>
+    <message>
+        <source>轮密钥(&amp;Y)</source>
+        <translation>Round ke&amp;ys</translation>
+    </message>
+    <message>
+        <source>本程序的密码：密钥编排(&amp;H)</source>
+        <translation>The program&apos;s cipher: key sc&amp;hedule</translation>
+    </message>
+    <message>
+        <source>教科书 DES：密钥编排(&amp;E)</source>
+        <translation>Textbook DES: key sch&amp;edule</translation>
+    </message>
+    <message>
+        <source>三处不同(&amp;W)</source>
+        <translation>&amp;Where the two part</translation>
+    </message>
+    <message>
+        <source>密钥 %1，数据块 %2，结果 %3；教科书 DES 的结果 %4</source>
+        <translation>Key %1, block %2, result %3; textbook DES gives %4</translation>
+    </message>
+    <message>
+        <source>字节变为格的位序</source>
+        <translation>Bit order of bytes into cells</translation>
+    </message>
+    <message>
+        <source>各遍的输入格、轮密钥的位</source>
+        <translation>The passes&apos; input cells, the round keys&apos; bits</translation>
+    </message>
+    <message>
+        <source>S 盒的值写成 4 格</source>
+        <translation>An S-box value written as 4 cells</translation>
+    </message>
+    <message>
+        <source>各轮的 S1 至 S8 查表（此处为第 1 轮 S1）</source>
+        <translation>The rounds&apos; S1 to S8 lookups (here round 1, S1)</translation>
+    </message>
+    <message>
+        <source>第 16 轮后的左右</source>
+        <translation>The halves after round 16</translation>
+    </message>
+    <message>
+        <source>各遍的逆初始置换的输入</source>
+        <translation>The passes&apos; input of the final permutation</translation>
     </message>
 </context>
 <context>
@@ -419,6 +563,14 @@
     <message>
         <source>；%1 组没有带回标记，文件或密钥组不相配。</source>
         <translation>; %1 groups did not carry their marker: the file and the key set do not match.</translation>
+    </message>
+    <message>
+        <source>C: 盘目录正被另一个程序使用：%1。请稍后再试。</source>
+        <translation>The drive C: directory is in use by another program: %1. Please try again later.</translation>
+    </message>
+    <message>
+        <source>C: 盘目录无法锁定：%1：%2</source>
+        <translation>Cannot lock the drive C: directory %1: %2</translation>
     </message>
 </context>
 <context>
@@ -674,6 +826,38 @@
         <source>a、Gx 和 Gy 须小于 p。</source>
         <translation>a, Gx and Gy must be below p.</translation>
     </message>
+    <message>
+        <source>教科书的倍点加：k 自身的各位</source>
+        <translation>Textbook double-and-add: the digits of k itself</translation>
+    </message>
+    <message>
+        <source>第几位</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>加法 Q + G</source>
+        <translation>Addition Q + G</translation>
+    </message>
+    <message>
+        <source>Q 从 k 最高位的 G 开始，O 为无穷远点</source>
+        <translation>Q starts at G at k&apos;s leading digit; O is the point at infinity</translation>
+    </message>
+    <message>
+        <source>教科书的结果 k·G</source>
+        <translation>Textbook result k·G</translation>
+    </message>
+    <message>
+        <source>两者相同</source>
+        <translation>The same</translation>
+    </message>
+    <message>
+        <source>是：k 与实际的乘数在 G 的阶下相等</source>
+        <translation>Yes: k and the effective multiplier agree modulo the order of G</translation>
+    </message>
+    <message>
+        <source>否：程序的窗口把 k 读作实际的乘数</source>
+        <translation>No: the program&apos;s window reads k as the effective multiplier</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -708,6 +892,38 @@
     <message>
         <source>R（位）</source>
         <translation>R (bits)</translation>
+    </message>
+    <message>
+        <source>%1：行 %2，列 %3，值 %4，写出 %5</source>
+        <translation>%1: row %2, column %3, value %4, written %5</translation>
+    </message>
+    <message>
+        <source>E（十六进制）</source>
+        <translation>E (hex)</translation>
+    </message>
+    <message>
+        <source>E ⊕ K（十六进制）</source>
+        <translation>E ⊕ K (hex)</translation>
+    </message>
+    <message>
+        <source>E ⊕ K（位）</source>
+        <translation>E ⊕ K (bits)</translation>
+    </message>
+    <message>
+        <source>S%1 查表</source>
+        <translation>S%1 lookup</translation>
+    </message>
+    <message>
+        <source>S 盒输出（十六进制）</source>
+        <translation>S-box output (hex)</translation>
+    </message>
+    <message>
+        <source>P（十六进制）</source>
+        <translation>P (hex)</translation>
+    </message>
+    <message>
+        <source>P（位）</source>
+        <translation>P (bits)</translation>
     </message>
 </context>
 </TS>

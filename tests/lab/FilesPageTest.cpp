@@ -1,15 +1,18 @@
 // The Files page against velantrix-cli trace decrypt-file --json: the record
-// files of drive C: and any other file, group by group.
+// files of drive C: and any other file, group by group; drive C: in its turn.
 
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "base/DriveC.h"
+#include "base/DriveCLock.h"
 #include "lab/CopyTable.h"
 #include "lab/FilesPage.h"
 #include "lessons/KeySetLines.h"
@@ -90,4 +93,33 @@ TEST_F(FilesPageTest, AnyFileIsReadAndDamageIsSaid) {
   EXPECT_FALSE(page.Read(QString::fromStdString(Scratch() + "/missing")));
   FilesPage without;
   EXPECT_FALSE(without.Read(QString::fromStdString(path)));
+}
+
+// Drive C: is read in turn with the dialogs: while another program holds the
+// drive, the page says so and reads nothing; a file elsewhere needs no turn.
+TEST_F(FilesPageTest, DriveCIsReadHoldingItsLockAndABusyDriveIsSaid) {
+  Encrypt("abcdefgh", PathOf("jiamides.dat"), "3");
+  const std::string elsewhere = Scratch() + "/other.enc";
+  Encrypt("12345678", elsewhere, "4");
+  FilesPage page;
+  page.SetKeySet(FixedKeySet());
+  page.SetDriveWait(50);
+  {
+    const DriveCLock other(0);
+    ASSERT_TRUE(other.Held());
+    EXPECT_FALSE(page.Read(QString::fromStdString(PathOf("jiamides.dat"))));
+    EXPECT_EQ(page.Groups()->rowCount(), 0);
+    const QLabel* state = nullptr;
+    for (const QLabel* label : page.findChildren<QLabel*>())
+      if (label->text().contains("正被另一个程序使用")) state = label;
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->text().contains(QString::fromStdString(DriveCRoot())));
+    ASSERT_TRUE(page.Read(QString::fromStdString(elsewhere)));
+    ExpectSameAsTrace(page, elsewhere);
+  }
+  // The turn comes once the other program lets go, and the page lets go after reading.
+  ASSERT_TRUE(page.Read(QString::fromStdString(PathOf("jiamides.dat"))));
+  ExpectSameAsTrace(page, PathOf("jiamides.dat"));
+  const DriveCLock after(0);
+  EXPECT_TRUE(after.Held());
 }
