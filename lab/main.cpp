@@ -14,6 +14,18 @@
 #include "lab/LabWindow.h"
 #include "lab/LabTranslation.h"
 
+namespace {
+
+QtMessageHandler g_qtMessages = nullptr;
+
+// Qt's note on a missing XDG_RUNTIME_DIR says nothing to a user; every other message passes.
+void QuietStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  if (g_qtMessages) g_qtMessages(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   bool follow = false;
   for (int i = 1; i < argc; ++i) {
@@ -37,6 +49,7 @@ int main(int argc, char** argv) {
                stderr);
     return 1;
   }
+  g_qtMessages = qInstallMessageHandler(QuietStart);
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   // The desktop entry's id: a Wayland desktop finds the entry and its icon by it.
