@@ -2,17 +2,7 @@
 
 #include <initializer_list>
 
-namespace {
-
-// v becomes its residue modulo p (p above 0): one addition of p, or a
-// division for values further off.
-bool Reduce(mp_int* v, const mp_int* p) {
-  if (mp_isneg(v) && mp_add(v, p, v) != MP_OKAY) return false;
-  if (!mp_isneg(v) && mp_cmp(v, p) == MP_LT) return true;
-  return mp_mod(v, p, v) == MP_OKAY;
-}
-
-}  // namespace
+#include "engine/PointAddWorkspace.h"
 
 ChordBatch::ChordBatch() : m_sums(new Sum[Capacity]), m_dx(new MpInt[Capacity]), m_prefix(new MpInt[Capacity]) {}
 
@@ -38,7 +28,7 @@ bool ChordBatch::Invert(const mp_int* p) {
   for (std::size_t i = 0; i < m_size; ++i) {
     Sum& sum = m_sums[i];
     for (MpInt* v : {&sum.x1, &sum.y1, &sum.x2, &sum.y2}) {
-      if (!Reduce(v->get(), p)) return false;
+      if (!ReduceModulo(v->get(), p)) return false;
     }
     mp_int* dx = m_dx[i].get();
     if (!f.Sub(sum.x2.get(), sum.x1.get(), dx)) return false;

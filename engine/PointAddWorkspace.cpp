@@ -1,16 +1,10 @@
 #include "engine/PointAddWorkspace.h"
 
-namespace {
-
-// v becomes its residue modulo p. One addition of p when negative, which is
-// all that reduced operands ever need; a full reduction for anything else.
-bool Reduce(mp_int* v, const mp_int* p) {
+bool ReduceModulo(mp_int* v, const mp_int* p) {
   if (mp_isneg(v) && mp_add(v, p, v) != MP_OKAY) return false;
   if (!mp_isneg(v) && mp_cmp(v, p) == MP_LT) return true;
   return mp_mod(v, p, v) == MP_OKAY;
 }
-
-}  // namespace
 
 PointAddWorkspace::PointAddWorkspace() { mp_set_u32(m_two.get(), 2u); }
 
@@ -18,8 +12,8 @@ PointAddWorkspace::PointAddWorkspace() { mp_set_u32(m_two.get(), 2u); }
 // inverted, so any representative of a field element gives the same sum.
 bool PointAddWorkspace::Add(const mp_int* x1, const mp_int* y1, const mp_int* x2, const mp_int* y2, mp_int* x3,
                             mp_int* y3, const mp_int* a, const mp_int* p) {
-  if (mp_sub(x2, x1, m_dx.get()) != MP_OKAY || !Reduce(m_dx.get(), p)) return false;
-  if (mp_sub(y2, y1, m_dy.get()) != MP_OKAY || !Reduce(m_dy.get(), p)) return false;
+  if (mp_sub(x2, x1, m_dx.get()) != MP_OKAY || !ReduceModulo(m_dx.get(), p)) return false;
+  if (mp_sub(y2, y1, m_dy.get()) != MP_OKAY || !ReduceModulo(m_dy.get(), p)) return false;
 
   if (mp_iszero(m_dx.get()) && !mp_iszero(m_dy.get())) return false;
   if (!Slope(x1, y1, a, p)) return false;

@@ -6,6 +6,11 @@
 
 #include "engine/MpInt.h"
 
+// v becomes its residue modulo p (p above 0). One addition of p when
+// negative, which is all that reduced operands ever need; a full reduction
+// for anything else.
+bool ReduceModulo(mp_int* v, const mp_int* p);
+
 class PointAddWorkspace {
  public:
   PointAddWorkspace();

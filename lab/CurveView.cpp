@@ -75,25 +75,8 @@ QPoint CurveView::Centre(SmallPoint point) const {
 QSize CurveView::sizeHint() const { return size(); }
 
 void CurveView::DrawWrappedLine(QPainter& painter, SmallPoint through, long lambda) const {
-  const long p = m_curve.p;
-  const auto size = static_cast<double>(p);
-  // The representative of lambda nearest zero wraps least often.
-  const double slope = static_cast<double>(lambda > p / 2 ? lambda - p : lambda);
-  const double low = -0.5;
-  const double high = size - 0.5;
-  double x = low;
-  double y = static_cast<double>(through.y) + slope * (x - static_cast<double>(through.x));
-  y -= size * std::floor((y - low) / size);
-  while (x < high) {
-    double nextX = high;
-    if (slope > 0) nextX = std::min(high, x + (high - y) / slope);
-    if (slope < 0) nextX = std::min(high, x + (low - y) / slope);
-    const double nextY = y + slope * (nextX - x);
-    painter.drawLine(QPointF(X(x), Y(y)), QPointF(X(nextX), Y(nextY)));
-    if (nextX >= high) break;
-    x = nextX;
-    y = slope > 0 ? low : high;
-  }
+  for (const GridSegment& s : WrappedLine(m_curve.p, through, lambda))
+    painter.drawLine(QPointF(X(s.x1), Y(s.y1)), QPointF(X(s.x2), Y(s.y2)));
 }
 
 void CurveView::Paint(QPainter& painter) const {

@@ -1,5 +1,8 @@
 #include "teaching/SmallCurve.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/MpInt.h"
 #include "engine/PointAddWorkspace.h"
 
@@ -73,4 +76,27 @@ std::vector<SmallPoint> SmallMultiples(const SmallCurve& curve, SmallPoint point
     multiples.push_back(*next.result);
   }
   return {};
+}
+
+std::vector<GridSegment> WrappedLine(long p, SmallPoint through, long lambda) {
+  std::vector<GridSegment> segments;
+  const auto size = static_cast<double>(p);
+  // The representative of lambda nearest zero wraps least often.
+  const double slope = static_cast<double>(lambda > p / 2 ? lambda - p : lambda);
+  const double low = -0.5;
+  const double high = size - 0.5;
+  double x = low;
+  double y = static_cast<double>(through.y) + slope * (x - static_cast<double>(through.x));
+  y -= size * std::floor((y - low) / size);
+  while (x < high) {
+    double nextX = high;
+    if (slope > 0) nextX = std::min(high, x + (high - y) / slope);
+    if (slope < 0) nextX = std::min(high, x + (low - y) / slope);
+    const double nextY = y + slope * (nextX - x);
+    segments.push_back({x, y, nextX, nextY});
+    if (nextX >= high) break;
+    x = nextX;
+    y = slope > 0 ? low : high;
+  }
+  return segments;
 }

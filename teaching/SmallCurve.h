@@ -64,6 +64,15 @@ struct SumPicture {
   std::optional<SmallPoint> Third(long p) const;
 };
 
+// A piece of a line in grid coordinates, x and y from -0.5 to p - 0.5.
+struct GridSegment {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The line y = y0 + lambda*(x - x0) through a point, across the P x P grid and
+// wrapped modulo p: a new piece starts where it leaves the top or the bottom.
+std::vector<GridSegment> WrappedLine(long p, SmallPoint through, long lambda);
+
 // The order of a point of the curve: the least n with n*P the point at
 // infinity, by adding P again and again with the program's PointAdd.
 long SmallPointOrder(const SmallCurve& curve, SmallPoint point);

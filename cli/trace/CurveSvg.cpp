@@ -73,27 +73,9 @@ void DrawGrid(Canvas& canvas, long p) {
                "font-size=\"12\" font-style=\"italic\" text-anchor=\"end\"");
 }
 
-// The line y = y1 + lambda*(x - x1) across the grid, wrapped modulo p: a new
-// segment starts where it leaves the top or the bottom.
+// The line through a point with slope lambda, wrapped modulo p.
 void DrawWrappedLine(Canvas& canvas, long p, SmallPoint through, long lambda, const char* style) {
-  const auto size = static_cast<double>(p);
-  // The representative of lambda nearest zero wraps least often.
-  const double slope = static_cast<double>(lambda > p / 2 ? lambda - p : lambda);
-  const double low = -0.5;
-  const double high = size - 0.5;
-  double x = low;
-  double y = static_cast<double>(through.y) + slope * (x - static_cast<double>(through.x));
-  y -= size * std::floor((y - low) / size);
-  while (x < high) {
-    double nextX = high;
-    if (slope > 0) nextX = std::min(high, x + (high - y) / slope);
-    if (slope < 0) nextX = std::min(high, x + (low - y) / slope);
-    const double nextY = y + slope * (nextX - x);
-    canvas.Line(x, y, nextX, nextY, style);
-    if (nextX >= high) break;
-    x = nextX;
-    y = slope > 0 ? low : high;
-  }
+  for (const GridSegment& s : WrappedLine(p, through, lambda)) canvas.Line(s.x1, s.y1, s.x2, s.y2, style);
 }
 
 void DrawSum(Canvas& canvas, long p, const SumPicture& picture) {
