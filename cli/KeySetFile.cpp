@@ -11,22 +11,9 @@
 
 namespace {
 
-struct Field {
-  const char* name;
-  mp_int EccKeySet::*member;
-};
-
-constexpr std::size_t FieldCount = 8;
-constexpr std::array<Field, FieldCount> Fields = {{
-    {"Gx", &EccKeySet::Gx},
-    {"Gy", &EccKeySet::Gy},
-    {"k", &EccKeySet::k},
-    {"a", &EccKeySet::a},
-    {"b", &EccKeySet::b},
-    {"Kx", &EccKeySet::Kx},
-    {"Ky", &EccKeySet::Ky},
-    {"p", &EccKeySet::p},
-}};
+using Field = EccKeySetMember;
+constexpr const auto& Fields = EccKeySetMembers;
+constexpr std::size_t FieldCount = EccKeySetMembers.size();
 
 constexpr long MaxFileBytes = 1L << 20;
 

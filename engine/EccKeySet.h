@@ -2,6 +2,8 @@
 // The eight integers of one elliptic-curve key set: base point, private key,
 // curve coefficients, public key and field prime.
 
+#include <array>
+
 #include <tommath.h>
 
 struct EccKeySet {
@@ -19,3 +21,20 @@ struct EccKeySet {
  private:
   bool m_hasValues = false;
 };
+
+// The members by name, in the order of the struct: the order and names of a
+// key set file's lines.
+struct EccKeySetMember {
+  const char* name;
+  mp_int EccKeySet::*member;
+};
+inline constexpr std::array<EccKeySetMember, 8> EccKeySetMembers = {{
+    {"Gx", &EccKeySet::Gx},
+    {"Gy", &EccKeySet::Gy},
+    {"k", &EccKeySet::k},
+    {"a", &EccKeySet::a},
+    {"b", &EccKeySet::b},
+    {"Kx", &EccKeySet::Kx},
+    {"Ky", &EccKeySet::Ky},
+    {"p", &EccKeySet::p},
+}};

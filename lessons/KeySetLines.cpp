@@ -5,21 +5,8 @@
 
 namespace {
 
-struct Field {
-  const char* name;
-  mp_int EccKeySet::*member;
-};
-
-constexpr std::array<Field, 8> Fields = {{
-    {"Gx", &EccKeySet::Gx},
-    {"Gy", &EccKeySet::Gy},
-    {"k", &EccKeySet::k},
-    {"a", &EccKeySet::a},
-    {"b", &EccKeySet::b},
-    {"Kx", &EccKeySet::Kx},
-    {"Ky", &EccKeySet::Ky},
-    {"p", &EccKeySet::p},
-}};
+using Field = EccKeySetMember;
+constexpr const auto& Fields = EccKeySetMembers;
 
 std::string DecimalOf(const mp_int* v) {
   int size = 0;

@@ -7,6 +7,7 @@
 #include "cli/KeySetFile.h"
 #include "cli/SeedOption.h"
 #include "cli/trace/TraceOutput.h"
+#include "engine/EccKeySet.h"
 #include "teaching/StandardTestWorking.h"
 
 namespace {
@@ -146,11 +147,8 @@ void AddTraceStandardTest(CLI::App& trace, Commands& commands) {
                         }
                         document["draws"] = draws;
                         Json keySet;
-                        for (const auto& [name, value] :
-                             {std::pair{"Gx", &keys.Gx}, std::pair{"Gy", &keys.Gy}, std::pair{"k", &keys.k},
-                              std::pair{"a", &keys.a}, std::pair{"b", &keys.b}, std::pair{"Kx", &keys.Kx},
-                              std::pair{"Ky", &keys.Ky}, std::pair{"p", &keys.p}}) {
-                          keySet[name] = Decimal(value);
+                        for (const EccKeySetMember& member : EccKeySetMembers) {
+                          keySet[member.name] = Decimal(&(keys.*member.member));
                         }
                         document["key_set"] = keySet;
                         document["curve"] = CurveJson(working.curve);
