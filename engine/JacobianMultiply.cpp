@@ -39,7 +39,6 @@ class JacobianChain {
   }
 
   bool Double() { return m_roomy ? DoubleReducingSums() : DoubleReducingProducts(); }
-  bool AddG() { return m_roomy ? AddGReducingSums() : AddGReducingProducts(); }
 
   // The tangent: lambda = (3x^2 + a)/(2y) with M = 3X^2 + a*Z^4 and Z3 = 2*Y*Z.
   bool DoubleReducingProducts() {
@@ -93,8 +92,9 @@ class JacobianChain {
   }
 
   // The chord through G and Q: lambda = (gy - y)/(gx - x) with H = gx*Z^2 - X,
-  // r = gy*Z^3 - Y and Z3 = Z*H.
-  bool AddGReducingProducts() {
+  // r = gy*Z^3 - Y and Z3 = Z*H. With room for sums of products, Y3 is
+  // (r*(V - X3) + p^2 - Y*H^3)/R reduced once.
+  bool AddG() {
     mp_int* const zz = m_t1.get();
     mp_int* const h = m_t2.get();
     mp_int* const r = m_t3.get();
@@ -110,27 +110,11 @@ class JacobianChain {
         !f.Sub(m_x.get(), zz, m_x.get())) {
       return false;
     }
-    return f.Sub(zz, m_x.get(), t) && f.Mul(r, t, t) && f.Mul(m_y.get(), h, hh) && f.Sub(t, hh, m_y.get());
-  }
-
-  // The same, with Y3 = (r*(V - X3) + p^2 - Y*H^3)/R reduced once.
-  bool AddGReducingSums() {
-    mp_int* const zz = m_t1.get();
-    mp_int* const h = m_t2.get();
-    mp_int* const r = m_t3.get();
-    mp_int* const hh = m_t4.get();
-    mp_int* const t = m_t5.get();
+    if (!f.Sub(zz, m_x.get(), t)) return false;
+    if (!m_roomy) return f.Mul(r, t, t) && f.Mul(m_y.get(), h, hh) && f.Sub(t, hh, m_y.get());
     mp_int* const w1 = m_w1.get();
     mp_int* const w2 = m_w2.get();
-    if (!f.Sqr(m_z.get(), zz) || !f.Mul(m_gx.get(), zz, h) || !f.Sub(h, m_x.get(), h)) return false;
-    if (!f.Mul(zz, m_z.get(), r) || !f.Mul(r, m_gy.get(), r) || !f.Sub(r, m_y.get(), r)) return false;
-    if (!f.Mul(m_z.get(), h, m_z.get())) return false;
-    if (!f.Sqr(h, hh) || !f.Mul(h, hh, h) || !f.Mul(m_x.get(), hh, zz)) return false;
-    if (!f.Sqr(r, m_x.get()) || !f.Sub(m_x.get(), h, m_x.get()) || !f.Sub(m_x.get(), zz, m_x.get()) ||
-        !f.Sub(m_x.get(), zz, m_x.get())) {
-      return false;
-    }
-    return f.Sub(zz, m_x.get(), t) && mp_mul(r, t, w1) == MP_OKAY && mp_mul(m_y.get(), h, w2) == MP_OKAY &&
+    return mp_mul(r, t, w1) == MP_OKAY && mp_mul(m_y.get(), h, w2) == MP_OKAY &&
            mp_sub(f.PSquared(), w2, w2) == MP_OKAY && mp_add(w1, w2, w1) == MP_OKAY && f.ReduceWide(w1, m_y.get());
   }
 
