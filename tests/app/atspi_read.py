@@ -28,6 +28,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_tree import pump, wait_for, walk  # noqa: E402
+
 MAIN_CAPTION = "Velantrix加密解密-"
 TRANSPORT_CAPTION = "密钥传输模拟"
 KEY_NAMES = ("私约K:", "公约X坐标:", "公约Y坐标:")
@@ -46,7 +49,6 @@ STATIC_ROLES = (Atspi.Role.LABEL, Atspi.Role.STATIC)
 RESULT_ROLES = (Atspi.Role.NOTIFICATION,)
 USER_DESCRIPTIONS = ("第一个用户：接收公钥和私钥的用户", "第二个用户：发送公钥和私钥的用户")
 MENU_BAR_NAME = "菜单栏"
-POLL = 0.05
 
 # Its replacement, atspi_action_get_name, is hidden behind Accessible.get_name.
 warnings.filterwarnings("ignore", "Atspi.Action.get_action_name is deprecated", DeprecationWarning)
@@ -57,28 +59,6 @@ trees = {}  # the last tree read of each window a check failed in
 
 class Missing(Exception):
     """Something the rest of the run needs is not there."""
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(find, timeout):
-    """Polls find() until it returns something true; None after timeout."""
-    deadline = time.monotonic() + timeout
-    while True:
-        pump()
-        try:
-            found = find()
-        except GLib.Error:
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            return None
-        time.sleep(POLL)
 
 
 def describe(node, depth=0):
@@ -116,14 +96,6 @@ def require(what, found, window):
         fail(what, window)
         raise Missing(what)
     return found
-
-
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def text_of(node):

@@ -24,42 +24,15 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_tree import pump, wait_for, walk  # noqa: E402
+
 MAIN_CAPTION = "Velantrix加密解密-"
 LAB_CAPTION = "Velantrix 实验室"
 LAB_ITEM = "实验室(L)..."
 DES_KEY, DES_BLOCK = "0123456789abcdeffedcba9876543210", "0123456789abcdef"
-POLL = 0.05
 failures = []
 warnings.filterwarnings("ignore", "Atspi.Action.get_action_name is deprecated", DeprecationWarning)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(find, timeout):
-    deadline = time.monotonic() + timeout
-    while True:
-        pump()
-        try:
-            found = find()
-        except GLib.Error:
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            return None
-        time.sleep(POLL)
-
-
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def app_named(name):
